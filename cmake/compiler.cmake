@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+# The standard library's own stable_sort trips this warning under clang 19.
+add_compile_options(-Wno-deprecated-declarations)
 # Fused multiply-adds would let the same seed play different battles on different processors.
 add_compile_options(-ffp-contract=off)
 # Without a time stamp in the precompiled headers, ccache can reuse what was built from them.

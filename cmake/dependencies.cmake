@@ -16,6 +16,9 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
+# SDL_mixer passes on feature macros that clash with those of the precompiled headers.
+set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
 if(TOVRENHAL_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
