@@ -22,4 +22,6 @@ set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 if(TOVRENHAL_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
+    # Its one flag repeats what its headers work out, and clashes with them once they are precompiled.
+    set_target_properties(GTest::gtest PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 endif()

@@ -1,0 +1,109 @@
+#include "services/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Services {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return sqlite3_bind_int64(statement, index, *number);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        default:
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text, text + sqlite3_column_bytes(statement, column));
+    }
+}
+
+}  // namespace
+
+Database::Transaction::Transaction(Database& database) : database(database), lock(database.mutex) {
+    database.Execute("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    if (!committed) {
+        sqlite3_exec(database.connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Database::Transaction::Commit() {
+    database.Execute("COMMIT");
+    committed = true;
+}
+
+Database::Database(std::filesystem::path path) : file(std::move(path)) {
+    try {
+        Check(sqlite3_open(file.c_str(), &connection));
+        // The file holds the signing key.
+        using std::filesystem::perms;
+        std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+        sqlite3_busy_timeout(connection, 5000);
+        ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;");
+    } catch (...) {
+        sqlite3_close(connection);
+        throw;
+    }
+}
+
+Database::~Database() {
+    sqlite3_close(connection);
+}
+
+void Database::ExecuteScript(const char* sql) {
+    const std::lock_guard lock(mutex);
+    Check(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+std::vector<Row> Database::Query(const char* sql, SqlParameters parameters) {
+    const std::lock_guard lock(mutex);
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const SqlValue& parameter : parameters) {
+        Check(Bind(statement, ++index, parameter));
+    }
+
+    std::vector<Row> rows;
+    int status = 0;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.Columns.push_back(ReadColumn(statement, column));
+        }
+    }
+    Check(status);
+    return rows;
+}
+
+std::optional<Row> Database::QueryFirst(const char* sql, SqlParameters parameters) {
+    std::vector<Row> rows = Query(sql, parameters);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return std::move(rows.front());
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection)));
+    }
+}
+
+}  // namespace Services

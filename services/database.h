@@ -1,0 +1,60 @@
+// The services' SQLite file. The server owns one; every route may use it from any thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Services {
+
+using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string>;
+using SqlParameters = std::initializer_list<SqlValue>;
+
+struct Row {
+    std::vector<SqlValue> Columns;
+
+    std::int64_t Integer(std::size_t column) const { return std::get<std::int64_t>(Columns.at(column)); }
+    const std::string& Text(std::size_t column) const { return std::get<std::string>(Columns.at(column)); }
+};
+
+// Every failure is a std::runtime_error that names the file. Foreign keys are enforced.
+class Database {
+public:
+    // Keeps other threads out while it lives, and rolls back unless it was committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        void Commit();
+
+    private:
+        Database& database;
+        std::lock_guard<std::recursive_mutex> lock;
+        bool committed = false;
+    };
+
+    explicit Database(std::filesystem::path file);
+    ~Database();
+
+    // Runs several statements without parameters: for schemas.
+    void ExecuteScript(const char* sql);
+    void Execute(const char* sql, SqlParameters parameters = {}) { Query(sql, parameters); }
+    std::vector<Row> Query(const char* sql, SqlParameters parameters = {});
+    std::optional<Row> QueryFirst(const char* sql, SqlParameters parameters = {});
+
+private:
+    void Check(int status) const;
+
+    std::filesystem::path file;
+    std::recursive_mutex mutex;
+    sqlite3* connection = nullptr;
+};
+
+}  // namespace Services

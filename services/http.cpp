@@ -1,0 +1,86 @@
+#include "services/http.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Services {
+namespace {
+
+std::string ContentTypeOf(const std::filesystem::path& file) {
+    static const std::map<std::string, std::string> Types = {
+        {".html", "text/html; charset=utf-8"},
+        {".css", "text/css"},
+        {".js", "text/javascript"},
+        {".json", "application/json"},
+    };
+    const auto found = Types.find(file.extension().string());
+    return found == Types.end() ? "application/octet-stream" : found->second;
+}
+
+}  // namespace
+
+std::string Request::QueryValue(const std::string& name) const {
+    const auto found = Query.find(name);
+    return found == Query.end() ? std::string() : found->second;
+}
+
+Json Request::JsonBody() const {
+    // Copying and printing a JSON value recurse, so a hostile depth would overflow the stack.
+    constexpr int MaxDepth = 64;
+    bool tooDeep = false;
+    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+        tooDeep = tooDeep || depth > MaxDepth;
+        return !tooDeep;
+    };
+    Json body = Json::parse(Body, watchDepth, false);
+    return body.is_object() && !tooDeep ? body : Json::object();
+}
+
+Response Response::OfJson(const Json& body, int status) {
+    return {status, body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json"};
+}
+
+Response Response::OfFile(const std::filesystem::path& root, std::string_view relativePath) {
+    const std::filesystem::path relative = std::filesystem::path(relativePath).lexically_normal();
+    const bool staysInside = !relative.empty() && relative.is_relative() && *relative.begin() != ".." &&
+                             relativePath.find('\0') == std::string_view::npos;
+    std::error_code ignored;
+    if (!staysInside || !std::filesystem::is_regular_file(root / relative, ignored)) {
+        return {404, "No such file."};
+    }
+    const std::ifstream file(root / relative, std::ios::binary);
+    if (!file) {
+        return {500, "The file cannot be read."};
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    return {200, std::move(content).str(), ContentTypeOf(relative)};
+}
+
+std::string TextMember(const Json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+void Router::Add(std::string service, std::string method, std::string path, Handler handler) {
+    routes.push_back({std::move(service), std::move(method), std::move(path), std::move(handler)});
+}
+
+const Route* Router::Match(Request& request) const {
+    for (const Route& route : routes) {
+        if (route.Method != request.Method) {
+            continue;
+        }
+        const std::string_view path = route.Path;
+        if (path.ends_with('*') && request.Path.starts_with(path.substr(0, path.size() - 1))) {
+            request.Wildcard = request.Path.substr(path.size() - 1);
+            return &route;
+        }
+        if (path == request.Path) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Services

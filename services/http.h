@@ -1,0 +1,71 @@
+// Requests, responses and the table of routes, as the route files see them: plain values, no sockets.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Services {
+
+using Json = nlohmann::ordered_json;
+
+struct Request {
+    std::string Method;
+    std::string Path;
+    // What the route's closing "*" matched.
+    std::string Wildcard;
+    std::map<std::string, std::string> Query;
+    std::string Body;
+    // The token of the Authorization header, or empty.
+    std::string Bearer;
+    // True once the client has hung up or the server is stopping. A handler that waits must ask it often.
+    std::function<bool()> IsAbandoned;
+
+    // Empty when the parameter is absent.
+    std::string QueryValue(const std::string& name) const;
+    // The body as a JSON object; an empty object when it is anything else.
+    Json JsonBody() const;
+};
+
+struct Response {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "text/plain; charset=utf-8";
+
+    static Response OfJson(const Json& body, int status = 200);
+    // The file `relativePath` below `root`; 404 when there is none or the path leads out of `root`.
+    static Response OfFile(const std::filesystem::path& root, std::string_view relativePath);
+};
+
+// A member of a JSON object; empty when it is absent or not a string.
+std::string TextMember(const Json& object, const char* name);
+
+// Handlers run on the connection's own thread, so they may block and must guard what they share.
+using Handler = std::function<Response(const Request&)>;
+
+struct Route {
+    // The name under which a test or scenario breaks this route; empty for one that always works.
+    std::string Service;
+    std::string Method;
+    // An exact path, or a prefix followed by "*".
+    std::string Path;
+    Handler Handle;
+};
+
+class Router {
+public:
+    void Add(std::string service, std::string method, std::string path, Handler handler);
+    // The first route that fits, or null. Fills in the request's wildcard.
+    const Route* Match(Request& request) const;
+    const std::vector<Route>& Routes() const { return routes; }
+
+private:
+    std::vector<Route> routes;
+};
+
+}  // namespace Services

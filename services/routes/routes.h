@@ -1,0 +1,25 @@
+// The topics of the server. Each has one file here, which adds its routes and creates its own tables.
+#pragma once
+
+#include "services/backend.h"
+#include "services/http.h"
+
+namespace Services {
+
+void AddAuthRoutes(Router& router, Backend& backend);
+void AddCloudAuthRoutes(Router& router, Backend& backend);
+void AddControlRoutes(Router& router, Backend& backend);
+void AddIdentityRoutes(Router& router, Backend& backend);
+void AddPageRoutes(Router& router, Backend& backend);
+void AddTimeRoutes(Router& router, Backend& backend);
+
+inline void AddAllRoutes(Router& router, Backend& backend) {
+    AddAuthRoutes(router, backend);
+    AddCloudAuthRoutes(router, backend);
+    AddControlRoutes(router, backend);
+    AddIdentityRoutes(router, backend);
+    AddPageRoutes(router, backend);
+    AddTimeRoutes(router, backend);
+}
+
+}  // namespace Services
