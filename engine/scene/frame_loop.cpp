@@ -9,7 +9,7 @@ namespace Engine::FrameLoop {
 namespace {
 
 struct Events {
-    Event<> ReadingInput, Animating, Settling, Quitting;
+    Event<> ReadingInput, Animating, Settling, Quitting, Stopped;
     Event<bool> PauseChanged, FocusChanged;
 };
 
@@ -70,6 +70,10 @@ Event<>& Quitting() {
     return TheEvents().Quitting;
 }
 
+Event<>& Stopped() {
+    return TheEvents().Stopped;
+}
+
 void RequestQuit() {
     quitRequested = true;
 }
@@ -83,6 +87,7 @@ void Shutdown() {
     ApplicationTasks().StopAll();
     Scenes::DestroyEverything();
     Scheduler::Shutdown();
+    RaiseAndLogErrors(Stopped());
     quitRequested = false;
 }
 

@@ -18,12 +18,13 @@ Event<>& Settling();
 Event<bool>& PauseChanged();
 Event<bool>& FocusChanged();
 Event<>& Quitting();
+Event<>& Stopped();
 
 // The host ends its loop after this frame.
 void RequestQuit();
 bool IsQuitRequested();
 
-// Raises Quitting, then ends every task and node.
+// Raises Quitting, ends every task and node, and raises Stopped.
 void Shutdown();
 
 }  // namespace Engine::FrameLoop

@@ -1,0 +1,19 @@
+// A baked sound, found by its resource path. Clips are loaded on first use and live as long as the program.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+struct AudioClip {
+    // The last segment of its resource path.
+    std::string Name;
+    std::filesystem::path File;
+    float Length = 0;
+
+    // Null when there is no such sound. Throws InvalidDataException, naming the file, for a damaged one.
+    static const AudioClip* Find(const std::string& resourcePath);
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#include "engine/host/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/errors.h"
+
+namespace Engine::DataFolder {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& Chosen() {
+    static fs::path& chosen = *new fs::path;
+    return chosen;
+}
+
+IOException NotWritable(const fs::path& folder, std::string_view reason) {
+    return IOException(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason));
+}
+
+fs::path Make(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw NotWritable(folder, error.message());
+    return fs::canonical(folder);
+}
+
+}  // namespace
+
+fs::path DefaultPath() {
+    const char* const data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return fs::path(data) / "tovrenhal";
+    const char* const home = std::getenv("HOME");
+    if (!home || !*home) throw IOException("HOME is not set: name a data folder with --data-dir");
+    return fs::path(home) / ".local/share/tovrenhal";
+}
+
+Subscription Open(const fs::path& folder) {
+    const fs::path path = Make(folder);
+    if (access(path.c_str(), W_OK) != 0) throw NotWritable(path, std::strerror(errno));
+
+    // The kernel drops the lock when the process ends, however it ends.
+    const int lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) throw NotWritable(path, std::strerror(errno));
+    Subscription held([lock] { close(lock); });
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        throw IOException(fmt::format("the data folder {} is in use by another running game", path.string()));
+    }
+    Chosen() = path;
+    return held;
+}
+
+const fs::path& Path() {
+    if (Chosen().empty()) Chosen() = Make(DefaultPath());
+    return Chosen();
+}
+
+}  // namespace Engine::DataFolder

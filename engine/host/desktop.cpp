@@ -1,0 +1,66 @@
+#include "engine/host/desktop.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace Engine::Desktop {
+namespace {
+
+bool isConnected = false;
+std::string ownClipboard;
+
+bool HasScheme(const std::string& url) {
+    const std::size_t end =
+        url.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.");
+    return end != std::string::npos && url[end] == ':' && std::isalpha(static_cast<unsigned char>(url[0]));
+}
+
+void StartOpener(std::string url) {
+    std::string program = "xdg-open";
+    char* const arguments[] = {program.data(), url.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ)) {
+        return Log::Warning("cannot start " + program + ": " + std::strerror(error));
+    }
+    // The opener may live as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+void SetConnected(bool connected) {
+    isConnected = connected;
+}
+
+void SetClipboardText(const std::string& text) {
+    ownClipboard = text;
+    if (isConnected) SDL_SetClipboardText(text.c_str());
+}
+
+std::string ClipboardText() {
+    if (!isConnected) return ownClipboard;
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void OpenUrl(const std::string& url) {
+    if (!HasScheme(url)) return Log::Warning("not an address that can be opened: " + url);
+    UrlOpened().Raise(url);
+    if (isConnected) StartOpener(url);
+}
+
+Event<const std::string&>& UrlOpened() {
+    static Event<const std::string&> opened;
+    return opened;
+}
+
+}  // namespace Engine::Desktop
