@@ -18,7 +18,7 @@ TEST_F(Animation, EachClipEventFiresOnceAtAnySpeedAndFrameLength) {
         float Scale;
         double FrameSeconds;
     };
-    for (const auto [scale, frameSeconds] : {Case{1, FrameLength}, Case{3, FrameLength}, Case{3, 0.3}}) {
+    for (const auto [scale, frameSeconds] : {Case{1, FrameLength}, Case{3, FrameLength}, Case{3, 0.26}}) {
         std::string fired;
         const auto mark = [&](float time, char name) {
             return ClipEvent{time, [&fired, name] { fired += name; }};
