@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Node;
+class Visual;
 
 class Component : public Object {
 public:
@@ -34,6 +35,9 @@ public:
     bool IsRunning(TaskId id) const;
     void StopAllRoutines();
 
+    // Spares the walk that draws the tree a dynamic cast for every component.
+    virtual Visual* AsVisual() { return nullptr; }
+
 protected:
     // Once, the first time the node is active, whether enabled or not. Within one activation, children wake
     // before their parents. An exception in any hook is logged.
@@ -44,10 +48,11 @@ protected:
     virtual void OnDisable() {}
     // Only for a component that woke. Its tasks have ended; the rest of the tree still stands.
     virtual void OnDestroy() {}
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
 
 private:
     friend class Node;
+    class Visual;
     friend class UpdateList;
 
     // Each frame while live, in the order of the frame loop. These bodies take the component off the list for

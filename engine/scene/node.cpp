@@ -80,7 +80,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
         SetPosition(worldPosition);
     }
     RefreshActivity();
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Call(&Component::OnParentChanged);
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(keepWorldPlacement);
 }
 
 int Node::SiblingIndex() const {

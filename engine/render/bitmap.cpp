@@ -1,0 +1,70 @@
+#include "engine/render/bitmap.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/render/cairo_canvas.h"
+
+namespace Engine {
+namespace {
+
+Bitmap Paint(cairo_surface_t* source, Vec2Int sourceSize, Vec2Int size) {
+    Bitmap result(size);
+    const CairoContext cairo = DrawOn(result);
+    cairo_scale(cairo.get(), static_cast<double>(size.x) / sourceSize.x,
+                static_cast<double>(size.y) / sourceSize.y);
+    cairo_set_source_surface(cairo.get(), source, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo.get());
+    return result;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(Vec2Int size, Pixel fill)
+    : size(size), pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), fill) {}
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    const CairoSurface png(cairo_image_surface_create_from_png(file.c_str()));
+    if (const cairo_status_t status = cairo_surface_status(png.get()); status != CAIRO_STATUS_SUCCESS) {
+        throw IOException(
+            fmt::format("cannot read the image {}: {}", file.string(), cairo_status_to_string(status)));
+    }
+    const Vec2Int size(cairo_image_surface_get_width(png.get()), cairo_image_surface_get_height(png.get()));
+    return Paint(png.get(), size, size);
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    std::error_code reportedByTheWrite;
+    std::filesystem::create_directories(file.parent_path(), reportedByTheWrite);
+    const cairo_status_t status = cairo_surface_write_to_png(SurfaceOver(*this).get(), file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw IOException(
+            fmt::format("cannot write the image {}: {}", file.string(), cairo_status_to_string(status)));
+    }
+}
+
+Bitmap Bitmap::Cropped(Vec2Int topLeft, Vec2Int partSize) const {
+    Bitmap part(partSize);
+    for (int y = 0; y < partSize.y; ++y) std::copy_n(Row(topLeft.y + y) + topLeft.x, partSize.x, part.Row(y));
+    return part;
+}
+
+Bitmap Bitmap::Resized(Vec2Int newSize) const {
+    return newSize == size ? *this : Paint(SurfaceOver(*this).get(), size, newSize);
+}
+
+Bitmap Bitmap::Grayed() const {
+    Bitmap gray = *this;
+    for (Pixel& pixel : gray.pixels) {
+        const Pixel light =
+            (77 * (pixel >> 16 & 0xff) + 150 * (pixel >> 8 & 0xff) + 29 * (pixel & 0xff)) >> 8;
+        pixel = (pixel & 0xff000000) | light * 0x010101;
+    }
+    return gray;
+}
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+// Turns a draw list into pixels on the processor: for screenshots, and for a window with no graphics card.
+// SDL's own software renderer does not filter textures, which would leave every outline ragged.
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+// Gives `target` the list's size and draws the whole frame on it.
+void Rasterize(const DrawList& list, Bitmap& target);
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+// The base of every component that draws, or that changes how the nodes below it are drawn and laid out.
+#pragma once
+
+#include "engine/render/sorting.h"
+#include "engine/scene/node.h"
+
+namespace Engine {
+
+class Painter;
+
+// What a node hands down to its own visuals and to its children.
+struct VisualState {
+    static constexpr Rect Everywhere{Vec2(-1e9f), Vec2(1e9f)};
+
+    float Alpha = 1;
+    // In the world.
+    Rect Clip = Everywhere;
+    bool CatchesPointer = true;
+    // Whether the world's units are the screen's here, with no camera between.
+    bool Overlay = false;
+    // Inside a canvas everything shares the canvas's sorting, and so is drawn in the order of the tree.
+    const Engine::Sorting* Shared = nullptr;
+    // Set for the one node whose subtree is sorted among itself and then placed as a whole.
+    const Engine::Sorting* Group = nullptr;
+};
+
+class Visual : public Component {
+public:
+    Visual* AsVisual() final { return this; }
+
+    virtual void Affect(VisualState&) const {}
+
+    // Null for a visual that draws nothing itself.
+    virtual const Engine::Sorting* OwnSorting() const { return nullptr; }
+    // Changes no game state.
+    virtual void Draw(Painter&) const {}
+    virtual bool CatchesPointerAt(Vec2 /*worldPoint*/) const { return false; }
+
+    // The layout step, which visits everything under a canvas.
+    virtual void LayOutBeforeChildren() {}
+    virtual void LayOutAfterChildren() {}
+};
+
+// A visual that draws. Under a canvas its sorting is not used, unless a sorting group lies between.
+class Renderer : public Visual {
+public:
+    Engine::Color Color = Colors::White;
+    Engine::Sorting Sorting;
+
+    const Engine::Sorting* OwnSorting() const final { return &Sorting; }
+};
+
+// Sorts the renderers at and below its node among themselves, and draws them together at its own place.
+// Under a canvas it leaves the canvas's order and sorts with the world: on layer "UI" with a higher order
+// than the canvas it is drawn in front of it.
+class SortingGroup : public Visual {
+public:
+    explicit SortingGroup(Engine::Sorting sorting = {}) : Sorting(sorting) {}
+
+    Engine::Sorting Sorting;
+
+    void Affect(VisualState& state) const override {
+        state.Shared = nullptr;
+        state.Group = &Sorting;
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+// Components that place their node's active children, each frame before drawing. A child keeps its own size
+// unless the layout says otherwise; a child without a rectangle, or with IgnoreLayout, is left alone.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/visual.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+class IgnoreLayout : public Component {};
+
+class LayoutGroup : public WithRect<Visual> {
+public:
+    Edges Padding;
+    // Where the children stand when there is room to spare.
+    Alignment Align = Alignment::Center;
+    // Whether its own rectangle takes the width, or the height, that the children need.
+    bool FitWidth = false;
+    bool FitHeight = false;
+
+protected:
+    std::vector<RectTransform*> Items() const;
+    // Fits the rectangle to children that need `needed`, and returns the part of it that they get.
+    Rect MakeRoom(Vec2 needed);
+    static void MoveTo(RectTransform& item, Vec2 bottomLeft);
+};
+
+enum class LayoutAxis { Row, Column };
+
+// Left to right, or top to bottom.
+class LinearLayout : public LayoutGroup {
+public:
+    explicit LinearLayout(LayoutAxis axis = LayoutAxis::Row, float spacing = 0)
+        : Axis(axis), Spacing(spacing) {}
+
+    LayoutAxis Axis;
+    float Spacing;
+    // Gives the children of a column its width, and those of a row its height.
+    bool StretchChildren = false;
+
+    void LayOutBeforeChildren() override;
+    void LayOutAfterChildren() override;
+};
+
+// Cells of one size, row by row from the top left.
+class GridLayout : public LayoutGroup {
+public:
+    explicit GridLayout(Vec2 cellSize = Vec2(100), Vec2 spacing = Vec2(0), int columns = 0)
+        : CellSize(cellSize), Spacing(spacing), Columns(columns) {}
+
+    Vec2 CellSize;
+    Vec2 Spacing;
+    // 0 for as many as fit.
+    int Columns;
+    // Whether a last row that is not full is aligned by itself, and not by its columns.
+    bool AlignLastRow = false;
+
+    void LayOutBeforeChildren() override;
+    void LayOutAfterChildren() override;
+};
+
+// Lays out the node and its active descendants now, for code that must read the result at once.
+void UpdateLayout(Node& node);
+
+}  // namespace Engine

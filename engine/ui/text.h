@@ -1,0 +1,26 @@
+// A label that fills its node's rectangle. TextRenderer has the words, the style and the links.
+#pragma once
+
+#include "engine/render/text_renderer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+class Text : public WithRect<TextRenderer> {
+public:
+    using WithRect::WithRect;
+
+    // Whether the rectangle takes the width, or the height, that the words need.
+    bool FitWidth = false;
+    bool FitHeight = false;
+    // Needed for links.
+    bool RaycastTarget = false;
+
+    Rect Box() const override { return GetRect().LocalRect(); }
+    bool CatchesPointerAt(Vec2 worldPoint) const override {
+        return RaycastTarget && GetRect().ContainsWorldPoint(worldPoint);
+    }
+    void LayOutAfterChildren() override;
+};
+
+}  // namespace Engine
