@@ -1,0 +1,47 @@
+// tovrenhal-content: turns the text sources under content/ into what the game reads.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/core/program.h"
+#include "tools/content/art/atlas.h"
+#include "tools/content/sound/sounds.h"
+#include "tools/content/tables/tables.h"
+
+namespace {
+
+using namespace Content;
+
+fs::path CacheFolder() {
+    const char* shared = std::getenv("TOVRENHAL_BAKE_CACHE");
+    return shared && *shared ? fs::path(shared) : Engine::ProgramDirectory().parent_path() / "bake-cache";
+}
+
+void Bake(const std::string& part, const fs::path& content, const fs::path& out) {
+    const BakeCache cache(CacheFolder());
+    if (part == "all" || part == "tables") BakeTables(content, out);
+    if (part == "all" || part == "art") BakeAtlases(content / "art", out / "atlases", cache);
+    if (part == "all" || part == "sound") BakeSounds(content / "sound", out / "sounds", cache);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Prepares Tovrenhal's content.");
+    app.require_subcommand(1);
+    fs::path content = "content";
+    fs::path out = Engine::ShareDirectory();
+    std::string part = "all";
+
+    CLI::App* bake = app.add_subcommand("bake", "Make the tables, atlases and sounds from their sources");
+    bake->add_option("part", part, "What to bake")->check(CLI::IsMember({"all", "tables", "art", "sound"}));
+    bake->add_option("--content", content, "The sources (default: content)");
+    bake->add_option("--out", out, "The run-time data folder (default: this build's)");
+    bake->callback([&] { Bake(part, content, out); });
+
+    CLI11_PARSE(app, argc, argv);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
