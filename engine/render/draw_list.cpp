@@ -25,7 +25,7 @@ void DrawList::SetClip(const Rect& rect) {
 }
 
 void DrawList::Add(const Picture& picture, const Affine& shape, const Rect& part, Pixel tint) {
-    if (tint == 0 || clip.IsEmpty() || !shape.Bounds({Vec2(0), Vec2(1)}).Overlaps(clip)) return;
+    if (tint == 0) return;
 
     const PagePlace& place = Textures.Locate(picture);
     if (calls.empty() || calls.back().Page != place.Page || calls.back().Clip != clip) {

@@ -39,6 +39,11 @@ public:
     void SetClip(const Rect& rect);
     const Rect& Clip() const { return clip; }
 
+    // Whether any of the shape's unit square lies inside the clip.
+    bool Shows(const Affine& shape) const {
+        return !clip.IsEmpty() && shape.Bounds({Vec2(0), Vec2(1)}).Overlaps(clip);
+    }
+
     // Draws `part` of the picture, given as fractions from its bottom left, over the shape's unit square.
     void Add(const Picture& picture, const Affine& shape, const Rect& part, Pixel tint);
 

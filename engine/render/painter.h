@@ -26,6 +26,7 @@ public:
     Painter Within(const Affine& inner) const { return {list, toTarget * inner, tint}; }
     // How many pixels of the target one unit covers.
     float PixelsPerUnit() const;
+    bool Shows(const Rect& area) const { return list.Shows(ShapeOf(area)); }
 
     // Stretches the sprite over `area`, and shows the `part` of it given as fractions.
     void DrawSprite(const Sprite& sprite, const Rect& area, const Paint& paint, const Rect& part = Whole);

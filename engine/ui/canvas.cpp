@@ -1,0 +1,65 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/ui/layout.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Canvas*> liveCanvases;
+
+const Canvas* CanvasAbove(const Node& node) {
+    return node.Parent() ? node.Parent()->GetInParent<Canvas>() : nullptr;
+}
+
+}  // namespace
+
+void Canvas::ForceUpdate() {
+    for (const Canvas* canvas : liveCanvases) {
+        if (!CanvasAbove(canvas->GetNode())) UpdateLayout(canvas->GetNode());
+    }
+}
+
+Affine Canvas::WorldToScreen(const Node& node) {
+    const Canvas* canvas = node.GetInParent<Canvas>();
+    while (canvas && canvas->Mode == CanvasMode::InPlace) canvas = CanvasAbove(canvas->GetNode());
+    return canvas && canvas->Mode == CanvasMode::Overlay ? Affine{} : Camera::MainWorldToScreen();
+}
+
+void Canvas::Affect(VisualState& state) const {
+    state.Shared = &Sorting;
+    if (Mode != CanvasMode::InPlace) state.Overlay = Mode == CanvasMode::Overlay;
+}
+
+void Canvas::LayOutBeforeChildren() {
+    if (Mode == CanvasMode::InPlace) return;
+    Node& node = GetNode();
+    GetRect().SetSize(Screen::Size);
+
+    const Affine screenToWorld = WorldToScreen(node).Inverse();
+    const Affine screenToParent =
+        node.Parent() ? node.Parent()->World().Inverse() * screenToWorld : screenToWorld;
+    const Vec2 position = screenToParent.Point(Screen::Size * GetRect().Pivot());
+    const Vec2 scale(screenToParent.X.x, screenToParent.Y.y);
+    if (position != node.LocalPosition()) node.SetLocalPosition(position);
+    if (scale != node.LocalScale()) node.SetLocalScale(scale);
+}
+
+void Canvas::OnEnable() {
+    static std::once_flag joined;
+    std::call_once(joined, [] { FrameLoop::Settling().Add(ForceUpdate); });
+    liveCanvases.push_back(this);
+    LayOutBeforeChildren();
+}
+
+void Canvas::OnDisable() {
+    std::erase(liveCanvases, this);
+}
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+void RunStep(const Node& node, void (Visual::*step)()) {
+    // By index: a step may give the node its rectangle.
+    for (std::size_t i = 0; i < node.Components().size(); ++i) {
+        Component* component = node.Components()[i];
+        if (Visual* visual = component->Enabled() ? component->AsVisual() : nullptr) (visual->*step)();
+    }
+}
+
+// The length of `count` things in a line, with gaps between.
+float LineLength(float total, std::size_t count, float spacing) {
+    return count == 0 ? 0 : total + spacing * static_cast<float>(count - 1);
+}
+
+}  // namespace
+
+void UpdateLayout(Node& node) {
+    RunStep(node, &Visual::LayOutBeforeChildren);
+    for (Node* child : node.Children()) {
+        if (child->ActiveSelf()) UpdateLayout(*child);
+    }
+    RunStep(node, &Visual::LayOutAfterChildren);
+}
+
+std::vector<RectTransform*> LayoutGroup::Items() const {
+    std::vector<RectTransform*> items;
+    for (const Node* child : GetNode().Children()) {
+        RectTransform* item = child->ActiveSelf() ? child->Get<RectTransform>() : nullptr;
+        if (!item || child->Get<IgnoreLayout>()) continue;
+        // An item that stretched with the group would grow whenever the group grew to fit it.
+        if (item->AnchorMin() != item->AnchorMax()) {
+            const Vec2 size = item->Size();
+            item->SetAnchor(Vec2(0.5f)).SetSize(size);
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+Rect LayoutGroup::MakeRoom(Vec2 needed) {
+    RectTransform& rect = GetRect();
+    const Vec2 whole = needed + Padding.Total();
+    rect.SetSize({FitWidth ? whole.x : rect.Width(), FitHeight ? whole.y : rect.Height()});
+    const Vec2 align = ToFraction(Align);
+    return Rect::FromSize(Padding.Inset(rect.LocalRect()).At(align) - needed * align, needed);
+}
+
+void LayoutGroup::MoveTo(RectTransform& item, Vec2 bottomLeft) {
+    const Vec2 position = bottomLeft + item.Size() * item.Pivot();
+    if (position != item.GetNode().LocalPosition()) item.GetNode().SetLocalPosition(position);
+}
+
+void LinearLayout::LayOutBeforeChildren() {
+    if (!StretchChildren) return;
+    const Vec2 room = GetRect().Size() - Padding.Total();
+    for (RectTransform* item : Items())
+        Axis == LayoutAxis::Row ? item->SetHeight(room.y) : item->SetWidth(room.x);
+}
+
+void LinearLayout::LayOutAfterChildren() {
+    const std::vector<RectTransform*> items = Items();
+    const bool row = Axis == LayoutAxis::Row;
+    Vec2 total(0);
+    Vec2 largest(0);
+    for (const RectTransform* item : items) {
+        total += item->Size();
+        largest = glm::max(largest, item->Size());
+    }
+    const Rect area = MakeRoom(row ? Vec2(LineLength(total.x, items.size(), Spacing), largest.y)
+                                   : Vec2(largest.x, LineLength(total.y, items.size(), Spacing)));
+
+    float used = 0;
+    for (RectTransform* item : items) {
+        const Vec2 aligned = area.Min + (area.Size() - item->Size()) * ToFraction(Align);
+        MoveTo(*item, row ? Vec2(area.Min.x + used, aligned.y)
+                          : Vec2(aligned.x, area.Max.y - used - item->Height()));
+        used += (row ? item->Width() : item->Height()) + Spacing;
+    }
+}
+
+void GridLayout::LayOutBeforeChildren() {
+    for (RectTransform* item : Items()) item->SetSize(CellSize);
+}
+
+void GridLayout::LayOutAfterChildren() {
+    const std::vector<RectTransform*> items = Items();
+    const int count = static_cast<int>(items.size());
+    const Vec2 pitch = glm::max(CellSize + Spacing, 1.0f);
+    const int fitting =
+        static_cast<int>((GetRect().Width() - Padding.Total().x + Spacing.x + 0.01f) / pitch.x);
+    const int columns = std::max(std::min(Columns > 0 ? Columns : fitting, count), 1);
+    const int rows = (count + columns - 1) / columns;
+    const Rect area = MakeRoom(count == 0 ? Vec2(0) : Vec2(columns, rows) * pitch - Spacing);
+
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int vacant = AlignLastRow && row == rows - 1 ? rows * columns - count : 0;
+        const float column =
+            static_cast<float>(i % columns) + static_cast<float>(vacant) * ToFraction(Align).x;
+        MoveTo(*items[static_cast<std::size_t>(i)],
+               area.At({0, 1}) + Vec2(column, -row) * pitch - Vec2(0, CellSize.y));
+    }
+}
+
+}  // namespace Engine
