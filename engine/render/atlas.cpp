@@ -37,7 +37,7 @@ private:
     std::optional<Bitmap> pixels;
 };
 
-Sprite ReadSprite(const std::string& name, const nlohmann::ordered_json& entry,
+Sprite ReadSprite(const std::string& name, const nlohmann::json& entry,
                   const std::vector<std::shared_ptr<AtlasPage>>& pages) {
     const Vec2Int topLeft(entry.at("x").get<int>(), entry.at("y").get<int>());
     const Vec2Int size(entry.at("w").get<int>(), entry.at("h").get<int>());
@@ -76,7 +76,7 @@ const BakedAtlases& Baked() {
 
 Atlas::Atlas(const std::filesystem::path& file) : name(file.stem().string()) {
     try {
-        const auto description = nlohmann::ordered_json::parse(std::ifstream(file));
+        const auto description = nlohmann::json::parse(std::ifstream(file));
         std::vector<std::shared_ptr<AtlasPage>> pages;
         for (const auto& page : description.at("pages")) {
             pages.push_back(std::make_shared<AtlasPage>(file.parent_path() / page.get<std::string>()));
@@ -88,6 +88,12 @@ Atlas::Atlas(const std::filesystem::path& file) : name(file.stem().string()) {
     } catch (const std::exception& error) {
         throw IOException(fmt::format("cannot read the atlas {}: {}", file.string(), error.what()));
     }
+}
+
+void Atlas::CheckBaked() {
+    if (!Baked().Atlases.empty()) return;
+    throw FileNotFoundException(
+        fmt::format("there is no baked art in {}", (ShareDirectory() / "atlases").string()));
 }
 
 const Atlas* Atlas::Find(std::string_view name) {

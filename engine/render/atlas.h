@@ -19,6 +19,8 @@ public:
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
+    // Throws, naming what is wrong, unless there are baked atlases and all of them can be read.
+    static void CheckBaked();
     // The baked atlas of that name, or null.
     static const Atlas* Find(std::string_view name);
 

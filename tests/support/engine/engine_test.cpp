@@ -1,11 +1,10 @@
 #include "tests/support/engine/engine_test.h"
 
-#include <chrono>
 #include <cmath>
 #include <mutex>
 
-#include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/host/headless_host.h"
 #include "engine/scene/frame_loop.h"
 
 namespace Testing {
@@ -13,24 +12,12 @@ namespace {
 
 using namespace Engine;
 
-int clockRunsOn = 0;
-
-void FinishWorkInFlight() {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Scheduler::IsBusy()) {
-        if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("work in flight never ended");
-        Scheduler::WaitForWork(1);
-        Scheduler::RunPosted();
-    }
-}
+HeadlessHost host;
 
 }  // namespace
 
 void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        clockRunsOn > 0 ? Scheduler::WaitForWork(FrameLength) : FinishWorkInFlight();
-        FrameLoop::Step(FrameLength);
-    }
+    for (int frame = 0; frame < count; ++frame) host.RunFrame();
 }
 
 void RunSeconds(double seconds) {
@@ -47,8 +34,7 @@ bool RunUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 Subscription LetClockRunOn() {
-    ++clockRunsOn;
-    return Subscription([] { --clockRunsOn; });
+    return host.LetClockRunOn();
 }
 
 struct LogCapture::Entries {

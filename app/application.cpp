@@ -1,0 +1,49 @@
+#include "app/application.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/start_game.h"
+#include "engine/core/program.h"
+#include "engine/host/data_folder.h"
+#include "engine/render/atlas.h"
+#include "engine/scene/frame_loop.h"
+#include "services/server.h"
+
+namespace App {
+namespace {
+
+using namespace Engine;
+
+std::string CheckHttpUrl(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://")
+               ? ""
+               : url + " is not an http:// or https:// address";
+}
+
+}  // namespace
+
+void Options::AddTo(CLI::App& commandLine) {
+    commandLine.add_option("--data-dir", DataDirectory, "Where this device keeps its data")
+        ->capture_default_str();
+    commandLine.add_option("--services", ServicesUrl, "The address of a running tovrenhal-services")
+        ->type_name("URL")
+        ->check(CheckHttpUrl);
+    commandLine.failure_message([](const CLI::App* program, const CLI::Error& error) {
+        return program->get_name() + ": " + error.what() + " (try --help)\n";
+    });
+}
+
+Application::Application(const Options& options) : dataFolder(DataFolder::Open(options.DataDirectory)) {
+    Atlas::CheckBaked();
+    if (options.ServicesUrl.empty()) {
+        services = std::make_unique<Services::Server>(
+            Services::ServerOptions{DataFolder::Path() / "services", ShareDirectory()});
+    }
+    StartGame(services ? services->Url() : options.ServicesUrl);
+}
+
+Application::~Application() {
+    FrameLoop::Shutdown();
+}
+
+}  // namespace App

@@ -1,0 +1,26 @@
+// tovrenhal: the game, in a window.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "app/application.h"
+#include "engine/core/program.h"
+#include "engine/host/data_folder.h"
+#include "engine/host/window_host.h"
+
+int main(int argc, char** argv) try {
+    App::Options options{Engine::DataFolder::DefaultPath()};
+    CLI::App commandLine("Tovrenhal, a tower-defence game in which your heroes are the maze.", "tovrenhal");
+    options.AddTo(commandLine);
+    commandLine.set_version_flag("--version", Engine::ProgramVersion());
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Engine::WindowHost host("Tovrenhal");
+    const App::Application application(options);
+    host.RunUntilQuit();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "tovrenhal: {}\n", error.what());
+    return EXIT_FAILURE;
+}

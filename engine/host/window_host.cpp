@@ -1,0 +1,172 @@
+#include "engine/host/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/host/desktop.h"
+#include "engine/input/input.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/render/sdl_backend.h"
+#include "engine/scene/frame_loop.h"
+
+namespace Engine {
+namespace {
+
+constexpr int DefaultFrameRate = 60;
+// Of the desktop's height; the rest is for the title bar.
+constexpr float OpeningShare = 0.92f;
+constexpr int SmallestHeight = 320;
+
+// Unlike the steady clock, this one counts through a suspend of the machine.
+double SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The largest picture of the screen's proportions that fits, in the middle of the room.
+Rect FitScreen(Vec2 room) {
+    const Vec2 scales = room / Screen::Size;
+    const Vec2 size = glm::max(glm::round(Screen::Size * std::min(scales.x, scales.y)), 1.0f);
+    return Rect::FromSize(glm::floor((room - size) / 2.0f), size);
+}
+
+Subscription OpenDisplay() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    Subscription display([] { SDL_Quit(); });
+    // Finding no display, SDL falls back on a driver that shows nothing.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    if (!started || ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))) {
+        throw IOException("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+    return display;
+}
+
+SDL_Window* OpenWindow(const std::string& title) {
+    SDL_Rect desktop{0, 0, 1280, 960};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2Int size = FitScreen(Vec2(desktop.w, desktop.h) * OpeningShare).Size();
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) throw IOException(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window, SmallestHeight * Screen::Width / Screen::Height, SmallestHeight);
+    return window;
+}
+
+}  // namespace
+
+struct WindowHost::Window {
+    explicit Window(const std::string& title) : Native(OpenWindow(title), SDL_DestroyWindow) {
+        SDL_ShowWindow(Native.get());
+    }
+
+    Vec2 ToScreen(int x, int y) const {
+        Vec2Int size(0);
+        SDL_GetWindowSize(Native.get(), &size.x, &size.y);
+        const Rect picture = FitScreen(size);
+        const Vec2 fraction = (Vec2(x, y) + 0.5f - picture.Min) / picture.Size();
+        return Vec2(fraction.x, 1 - fraction.y) * Screen::Size;
+    }
+
+    void SetMinimized(bool minimized) {
+        if (std::exchange(Minimized, minimized) != minimized) FrameLoop::PauseChanged().Raise(minimized);
+    }
+
+    void OnWindowEvent(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: return SetMinimized(true);
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED: return SetMinimized(false);
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                SetMinimized(false);
+                return FrameLoop::FocusChanged().Raise(true);
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Input::PushCancel();
+                return FrameLoop::FocusChanged().Raise(false);
+        }
+    }
+
+    void OnButton(const SDL_MouseButtonEvent& event) const {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        const Vec2 position = ToScreen(event.x, event.y);
+        if (event.state == SDL_RELEASED) return Input::PushRelease(position);
+        if (Rect{Vec2(0), Screen::Size}.Contains(position)) Input::PushPress(position);
+    }
+
+    static void OnKey(const SDL_KeyboardEvent& event) {
+        const bool down = event.state == SDL_PRESSED;
+        Input::PushKey(Key{event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym}, down);
+        if (down && event.keysym.sym == SDLK_BACKSPACE) Input::PushText("\b");
+    }
+
+    void OnEvent(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: return FrameLoop::RequestQuit();
+            case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: return OnButton(event.button);
+            case SDL_MOUSEMOTION: return Input::PushMove(ToScreen(event.motion.x, event.motion.y));
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: return OnKey(event.key);
+            case SDL_TEXTINPUT: return Input::PushText(event.text.text);
+            case SDL_RENDER_DEVICE_RESET: List.Textures = {}; return;
+        }
+    }
+
+    // A display that waits for its own refresh has mostly used the time up already.
+    void SleepUntilFrameIsDue() {
+        const int rate = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : DefaultFrameRate;
+        const double now = SecondsSinceBoot();
+        Due = std::max(Due + 1.0 / rate, now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(Due - now));
+    }
+
+    Subscription Display = OpenDisplay();
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> Native;
+    std::unique_ptr<SdlBackend> Backend = SdlBackend::Create(Native.get());
+    Subscription Sound = AudioMixer::OpenDevice();
+    DrawList List;
+    bool Minimized = false;
+    double LastFrame = SecondsSinceBoot();
+    double Due = 0;
+};
+
+WindowHost::WindowHost(const std::string& title) : window(std::make_unique<Window>(title)) {
+    Desktop::SetConnected(true);
+}
+
+WindowHost::~WindowHost() {
+    Desktop::SetConnected(false);
+}
+
+double WindowHost::BeginFrame() {
+    window->SleepUntilFrameIsDue();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        try {
+            window->OnEvent(event);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
+    const double now = SecondsSinceBoot();
+    return now - std::exchange(window->LastFrame, now);
+}
+
+void WindowHost::Present() {
+    if (window->Minimized) return;
+    const Rect picture = FitScreen(window->Backend->OutputSize());
+    DrawScene(window->List, picture.Size());
+    window->Backend->Present(window->List, picture.Min);
+}
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+// The scenario commands, one file for each topic.
+#pragma once
+
+#include "tests/drive/driver.h"
+
+namespace Drive {
+
+void AddScreenCommands(Driver& driver);
+void AddInputCommands(Driver& driver);
+void AddRunCommands(Driver& driver);
+
+inline void AddAllCommands(Driver& driver) {
+    AddScreenCommands(driver);
+    AddInputCommands(driver);
+    AddRunCommands(driver);
+}
+
+}  // namespace Drive

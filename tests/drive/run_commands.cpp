@@ -1,0 +1,28 @@
+// Commands for the run itself: its clock, and the errors it expects.
+#include "tests/drive/commands.h"
+
+namespace Drive {
+namespace {
+
+void Wait(Driver& driver, const Arguments& words) {
+    driver.RunSeconds(words.Number(0));
+}
+
+void Clock(Driver& driver, const Arguments& words) {
+    if (words[0] != "run" && words[0] != "hold") Fail("expected run or hold");
+    driver.LetClockRunOn(words[0] == "run");
+}
+
+void AllowError(Driver& driver, const Arguments& words) {
+    driver.AllowError(words[0]);
+}
+
+}  // namespace
+
+void AddRunCommands(Driver& driver) {
+    driver.AddCommand("wait SECONDS", Wait);
+    driver.AddCommand("clock run|hold", Clock);
+    driver.AddCommand("allow-error TEXT", AllowError);
+}
+
+}  // namespace Drive
