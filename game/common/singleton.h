@@ -1,8 +1,7 @@
 // The base of the scene managers: a component of which there is one, reached through Instance().
 #pragma once
 
-#include <boost/core/demangle.hpp>
-
+#include "engine/core/type_name.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "game/common/prelude.h"
@@ -51,7 +50,7 @@ private:
         return all;
     }
 
-    static T* Create() { return &Node::Create(boost::core::demangle(typeid(T).name())).template Add<T>(); }
+    static T* Create() { return &Node::Create(TypeName(typeid(T))).template Add<T>(); }
 
     static inline Handle<Singleton> instance;
 };

@@ -128,6 +128,9 @@ struct EventData {
     int TargetValue = 0;  // the count to reach; after the end, the wins since
     int Value = 0;        // the count reached; after the end, the plays since
     int CompletedCount = 0;
+
+    // Moves to an end state, where the two counts start again from 0.
+    void End(GameEventState endState);
 };
 BOOST_DESCRIBE_STRUCT(EventData, (),
                       (EventId, State, TimeAttack, StartTime, EndTime, TargetValue, Value, CompletedCount))

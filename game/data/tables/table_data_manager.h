@@ -27,7 +27,7 @@ using Rows = std::vector<const Row*>;
 
 class TableDataManager : public Singleton<TableDataManager> {
 public:
-    // Loads the delivered files, each a relative path and its bytes, unless a load has been made since the
+    // Loads the delivered files, each a relative path and its bytes, unless a load has succeeded since the
     // last ResetInit. A failure is logged and thrown as InvalidDataException; the tables in use stay.
     Task<> LoadTableData(std::vector<std::pair<std::string, Bytes>> datas);
     // The same from the CSV files in the program's own TableDatas folder.
@@ -103,6 +103,8 @@ protected:
 private:
     Task<> Load(std::shared_ptr<Korvin::Table::IDataServiceLoader> serviceLoader,
                 std::shared_ptr<Korvin::Table::IDataLoader> source);
+    // Logs and rethrows the exception being handled.
+    [[noreturn]] void FailLoad();
     const TableDataCenter& Tables() const;
 
     const TableDataCenter* tableDataCenter = nullptr;

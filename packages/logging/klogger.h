@@ -1,0 +1,93 @@
+// The logger of the service packages: one console line per call, filtered by a mask of levels. Any thread may
+// write.
+#pragma once
+
+#include <atomic>
+#include <concepts>
+#include <cstdint>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "engine/core/errors.h"
+
+namespace Korvin {
+
+enum class LogLevel : std::uint8_t {
+    None = 0,
+    Verbose = 1,
+    Debug = 2,
+    Info = 4,
+    Warning = 8,
+    Error = 16,
+    Fatal = 32,
+    All = 255
+};
+
+constexpr LogLevel operator|(LogLevel a, LogLevel b) {
+    return static_cast<LogLevel>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+namespace LogUtil {
+// For a console that shows rich text: colours, and links to the caller and the documentation.
+inline bool IsFormattingEnabled = false;
+}  // namespace LogUtil
+
+struct KLogInformation {
+    std::string OrganizationName;
+    std::string DisplayName;
+    std::string DocumentationLink;
+
+    bool IsEmpty() const;
+    // "Korvin.Table"
+    std::string ToString() const;
+};
+
+class KLogImpl {
+public:
+    using Caller = std::source_location;
+
+    explicit KLogImpl(KLogInformation identity = {}) : identity(std::move(identity)) {}
+
+    // How many lines of a formatted message are coloured one by one: -1 for all, 0 for no colour.
+    int LogEntryLines = -1;
+
+    // Everything but Verbose at first.
+    Korvin::LogLevel LogLevel() const { return static_cast<Korvin::LogLevel>(mask.load()); }
+    void SetLogLevel(Korvin::LogLevel levels) { mask = static_cast<std::uint8_t>(levels); }
+    bool IsEnableFlags(Korvin::LogLevel levels) const { return mask & static_cast<std::uint8_t>(levels); }
+    void EnableFlags(Korvin::LogLevel levels) { mask |= static_cast<std::uint8_t>(levels); }
+    void DisableFlags(Korvin::LogLevel levels) { mask &= ~static_cast<std::uint8_t>(levels); }
+
+    void Log(Korvin::LogLevel level, std::string_view message, Caller caller = Caller::current()) const;
+    void Verbose(std::string_view message, Caller caller = Caller::current()) const {
+        Log(LogLevel::Verbose, message, caller);
+    }
+    void Debug(std::string_view message, Caller caller = Caller::current()) const {
+        Log(LogLevel::Debug, message, caller);
+    }
+    void Info(std::string_view message, Caller caller = Caller::current()) const {
+        Log(LogLevel::Info, message, caller);
+    }
+    void Warning(std::string_view message, Caller caller = Caller::current()) const {
+        Log(LogLevel::Warning, message, caller);
+    }
+    void Error(std::string_view message, Caller caller = Caller::current()) const {
+        Log(LogLevel::Error, message, caller);
+    }
+
+    // Writes nothing: makes the error's message a log line, and hands it back to be thrown.
+    template <std::derived_from<Engine::Exception> Error>
+    [[nodiscard]] Error Fatal(Error error, Caller caller = Caller::current()) const {
+        error.SetMessage(BuildLine(LogLevel::Fatal, error.Message(), caller));
+        return error;
+    }
+
+private:
+    std::string BuildLine(Korvin::LogLevel level, std::string_view message, Caller caller) const;
+
+    KLogInformation identity;
+    std::atomic<std::uint8_t> mask = 254;
+};
+
+}  // namespace Korvin
