@@ -34,7 +34,7 @@ std::string Character::Painted(std::string markup) const {
 
 void Character::AddFieldFrame(const std::string& name, const std::string& pose,
                               const std::string& trimGroup) const {
-    // A big character is seen no closer than a small one, but its soft shapes need fewer pixels.
+    // An enlarged character gets a little less than its share of pixels, to keep its atlas small.
     const float size = File.Number(Element, "data-size", "1");
     const float scale = FieldScale * std::max(1.0f, size * 0.85f);
     Sprite sprite = Shared.MakeSprite(name, Painted(pose), FieldView, scale);

@@ -6,7 +6,7 @@ namespace Content {
 namespace {
 
 struct Pose {
-    float HandX = 29;
+    float HandX = 31;
     float HandY = -4;
     // Clockwise from upright.
     float ToolAngle = 0;
@@ -39,7 +39,7 @@ struct Motion {
 };
 
 const std::map<std::string, Motion> Motions{
-    {"swing", {true, {{{-6, 14, -125}, {9, 0, -5}, {6, -3, 22}}}}},
+    {"swing", {true, {{{0, 12, -102}, {9, 0, -5}, {6, -3, 22}}}}},
     {"thrust", {true, {{{-10, 0, -8}, {10, 0, 0}, {2, 0, -4}}}}},
     {"bow", {true, {{{-2, 0, -90}, {8, 0, -90}, {4, 0, -80}}}}},
     {"cast", {false, {{{-2, 4, -16}, {5, 16, 22}, {3, 9, 10}}}}},
@@ -47,7 +47,7 @@ const std::map<std::string, Motion> Motions{
 
 constexpr std::array IdlePoses{Pose{}, Pose{.HandY = -2, .ToolAngle = 4, .Stretch = 0.95f}};
 constexpr std::array CheerPoses{Pose{.ToolAngle = -8, .Stretch = 0.88f, .Eyes = "eyes-fierce"},
-                                Pose{33, -24, 12, 0, 1.04f, 7, "eyes-happy"}};
+                                Pose{35, -24, 12, 0, 1.04f, 7, "eyes-happy"}};
 
 Aim AimOf(Facing facing) {
     if (facing == Facing::Front) return {17, -2, 165, 0, 1};
