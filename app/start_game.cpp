@@ -16,6 +16,12 @@ void BuildTitle(Node& root) {
     AddText(canvas, "textTitle", "Tovrenhal", logo, Color::Hex(0xffc93c))
         .GetRect()
         .Place({0, 400}, {1080, 300});
+
+    GridLayout& heroes = AddGrid(canvas, "heroes", {240, 260}, {10, 20}, 4);
+    heroes.GetRect().Place({0, -200}, {1080, 600});
+    for (int id = 4001; id <= 4008; ++id) {
+        AddImage(heroes.GetNode(), "hero", RequireSprite("legend_" + std::to_string(id) + "_Idle_00"));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace Drive {
 namespace {
@@ -48,8 +49,10 @@ const Node* CoverOf(Node& node) {
     Node* const hit = EventSystem::Raycast(ShownRect(node).Center());
     if (!hit || hit->IsWithin(node) || !node.Get<RectTransform>()) return nullptr;
     const Node* widget = NearestWith<PointerHandler>(&node);
-    const bool sameWidget = widget && widget == NearestWith<PointerHandler>(hit);
-    return sameWidget || (!widget && node.IsWithin(*hit)) ? nullptr : hit;
+    if (widget) return widget == NearestWith<PointerHandler>(hit) ? nullptr : hit;
+    // A mere label lets the touch through to whatever lies behind it.
+    const Graphic* graphic = node.Get<Graphic>();
+    return graphic && graphic->RaycastTarget ? hit : nullptr;
 }
 
 std::string PlainText(const TextRenderer& text) {

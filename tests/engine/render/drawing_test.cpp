@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/errors.h"
+#include "engine/core/files.h"
+#include "engine/core/time.h"
+#include "engine/host/data_folder.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/rasterizer.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tilemap.h"
+#include "engine/ui/build.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Pixel Black = 0xff000000, Red = 0xffff0000, Green = 0xff00ff00, Blue = 0xff0000ff;
+
+// The camera shows one world unit as 100 screen pixels, and pictures are a tenth of the screen's size.
+class Drawing : public Testing::EngineTest {
+protected:
+    static SpriteRenderer& Square(Node& parent, std::string name, Sorting sorting = {}) {
+        return parent.AddChild(std::move(name)).Add<SpriteRenderer>(&Sprite::White(), sorting);
+    }
+
+    // At a distance, in screen pixels, from the middle of the screen.
+    static Pixel PixelAt(Vec2 offset) {
+        Testing::RunFrames();
+        const Vec2Int at = (Screen::Size / 2.0f + Vec2(offset.x, -offset.y)) / 10.0f;
+        return TakeScreenshot(Screen::Size / 10.0f).At(at.x, at.y);
+    }
+
+    Node& root = Node::Create("root");
+    Camera& camera = root.AddChild("camera").Add<Camera>(10.8f);
+};
+
+TEST_F(Drawing, LayersGroupsAndCanvasesDecideTheOrder) {
+    Square(AddCanvas(root, "overlay", CanvasMode::Overlay, {"Background"}).GetNode(), "popup");
+    Node& hud = AddCanvas(root, "hud", CanvasMode::Camera).GetNode();
+    Square(hud, "piece").GetNode().Add<SortingGroup>(Sorting{"UI", 1000});
+    Square(hud, "slot", {"Popup"});
+    Square(hud, "button");
+    Node& hero = root.AddChild("hero");
+    hero.Add<SortingGroup>(Sorting{"Unit", 5});
+    Square(hero, "hat", {"Popup", 99});
+    Square(hero, "body", {"Background"});
+    Square(root, "nearer", {"Unit", 6});
+    Square(root, "farther", {"Unit", -4});
+    Square(root, "ground", {"Field", 100});
+    Square(root, "off").SetEnabled(false);
+
+    std::vector<std::string> names;
+    for (const DrawItem& item : CollectDrawOrder(Node::TopLevel()))
+        names.push_back(item.Source->GetNode().Name);
+    EXPECT_THAT(
+        names, ElementsAre("ground", "farther", "body", "hat", "nearer", "slot", "button", "piece", "popup"));
+}
+
+TEST_F(Drawing, SpritesAreUprightAndCanBeFlippedTurnedGrayedAndTinted) {
+    Bitmap pixels({40, 40}, Blue);
+    for (int y = 0; y < 20; ++y) std::fill_n(pixels.Row(y), 20, Red);
+    const Sprite sprite("red top left", pixels);
+    SpriteRenderer& renderer = root.AddChild("sprite").Add<SpriteRenderer>(&sprite);
+    renderer.Size = Vec2(4);
+    EXPECT_EQ(PixelAt({-100, 100}), Red);
+    EXPECT_EQ(PixelAt({-100, -100}), Blue);
+    EXPECT_EQ(PixelAt({-220, 100}), Black);
+
+    renderer.FlipX = true;
+    EXPECT_EQ(PixelAt({100, 100}), Red);
+    renderer.GetNode().SetLocalRotation(90);
+    EXPECT_EQ(PixelAt({-100, 100}), Red);
+    renderer.Gray = true;
+    EXPECT_EQ(PixelAt({-100, 100}), 0xff4c4c4c);
+    renderer.Color = Colors::Green;
+    EXPECT_EQ(PixelAt({-100, 100}), 0xff004c00);
+}
+
+TEST_F(Drawing, NineSlicesKeepTheirBorderAndGroupsFadeAndClip) {
+    Bitmap pixels({120, 120}, Red);
+    for (int y = 30; y < 90; ++y) std::fill_n(pixels.Row(y) + 30, 60, Green);
+    Sprite frame("frame", pixels);
+    frame.Border = Edges::All(50);
+    Node& branch =
+        AddRect(AddCanvas(root, "canvas").GetNode(), "branch").Place({0, 0}, {400, 2000}).GetNode();
+    AddImage(branch, "panel", &frame).GetRect().Place({0, 0}, {1000, 1000});
+    EXPECT_EQ(PixelAt({-495, 0}), Red);
+    EXPECT_EQ(PixelAt({-440, 0}), Green);
+
+    branch.Add<RectMask>();
+    branch.Add<CanvasGroup>().Alpha = 0.5f;
+    EXPECT_EQ(PixelAt({-205, 0}), Black);
+    EXPECT_EQ(PixelAt({-195, 0}), 0xff008000);
+}
+
+TEST_F(Drawing, TilesLeaveNoSeamsAtAnyZoom) {
+    Tilemap& map = root.AddChild("map").Add<Tilemap>(0.5f);
+    for (int i = 0; i < 16 * 32; ++i)
+        map.SetTile({i % 16 - 8, i / 16 - 16}, &Sprite::White(), Colors::Red.WithAlpha(0.5f));
+    for (const float size : {5.4f, 6.0f, 7.2f, 7.77f}) {
+        camera.OrthographicSize = size;
+        const Bitmap picture = TakeScreenshot({135, 270});
+        EXPECT_EQ(std::count(picture.Row(0), picture.Row(270), 0xff800000), 135 * 270) << size;
+    }
+}
+
+TEST_F(Drawing, ATextureCameraShowsOnlyItsSubjectInsideTheImage) {
+    Node& stage = root.AddChild("stage");
+    stage.SetLocalPosition({100, 0});
+    Square(stage, "tile").Color = Colors::Red;
+    Square(root, "stranger", {"Popup"}).GetNode().SetLocalPosition({100, 0});
+    Camera& stageCamera = stage.AddChild("camera").Add<Camera>(2.0f);
+    stageCamera.Background = Colors::Blue;
+    RawImage& image = AddRect(AddCanvas(root, "canvas").GetNode(), "map")
+                          .Place({0, 0}, {400, 800})
+                          .GetNode()
+                          .Add<RawImage>();
+    image.Texture = std::make_shared<RenderTexture>();
+    stageCamera.SetTargetTexture(image.Texture);
+
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_EQ(PixelAt({90, 90}), Red);
+    EXPECT_EQ(PixelAt({110, 90}), Blue);
+    stageCamera.OrthographicSize = 0.1f;
+    EXPECT_EQ(PixelAt({190, 0}), Red);
+    EXPECT_EQ(PixelAt({210, 0}), Black);
+}
+
+TEST_F(Drawing, ALineJoinsWorldPointsWhereverItsNodeIs) {
+    LineRenderer& line = root.AddChild("line").Add<LineRenderer>();
+    line.GetNode().SetLocalPosition({3, 3});
+    line.Points = {{-2, -2}, {2, 2}};
+    line.Width = 0.4f;
+    line.Color = Colors::Green;
+    EXPECT_EQ(PixelAt({100, 100}), Green);
+    EXPECT_EQ(PixelAt({100, -100}), Black);
+    EXPECT_EQ(PixelAt({250, 250}), Black);
+}
+
+TEST_F(Drawing, ParticlesLiveOutTheirTimeAndWaitThroughAPause) {
+    auto& system = root.AddChild("sparks").Add<ParticleSystem>(ParticleSettings{
+        .Burst = 7, .Speed = {0}, .Size = {1}, .StartColor = Colors::Red, .EndColor = Colors::Red});
+    system.Play();
+    EXPECT_EQ(PixelAt({0, 0}), Red);
+    Time::SetScale(0);
+    Testing::RunSeconds(1);
+    EXPECT_EQ(system.ParticleCount(), 7u);
+    Time::SetScale(1);
+    Testing::RunSeconds(0.6);
+    EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(Drawing, SpritesAndTextsShareADrawCallAndSurviveRecycledPages) {
+    Square(root, "square").Color = Colors::Red;
+    root.AddChild("text").Add<WorldText>("12", TextStyle{.Size = 0.2f});
+    Square(root, "other").GetNode().SetLocalPosition({3, 3});
+    DrawList list;
+    DrawScene(list, {108, 216});
+    EXPECT_EQ(list.Quads().size(), 3u);
+    EXPECT_EQ(list.Calls().size(), 1u);
+
+    DrawScene(list, {108, 216});
+    for (int i = 0; i < 5; ++i) list.Textures.Locate({Bitmap({2048, 2048})});
+    DrawScene(list, {108, 216});
+    Bitmap picture;
+    Rasterize(list, picture);
+    EXPECT_EQ(list.Textures.Pages().size(), 1u);
+    EXPECT_EQ(picture.At(50, 104), Red);
+}
+
+TEST(AtlasFile, IsReadOrRefusedByName) {
+    const std::filesystem::path file = DataFolder::Path() / "Icons.json";
+    WriteFileAtomically(file, R"({"pages":["Icons_0.png"],"sprites":{
+        "dot":{"page":0,"x":2,"y":1,"w":2,"h":1,"pivot":[0,1],"border":[1,2,3,4],"pixelsPerUnit":2},
+        "stray":{"page":0,"x":3,"y":0,"w":2,"h":1}}})");
+    EXPECT_THAT([&] { Atlas{file}; }, ThrowsMessage<IOException>(HasSubstr("Icons_0.png is missing")));
+
+    Bitmap page({4, 2}, Blue);
+    page.Row(1)[2] = Red;
+    page.SavePng(DataFolder::Path() / "Icons_0.png");
+    const Atlas atlas(file);
+    const Sprite& dot = *atlas.GetSprite("dot");
+    EXPECT_EQ(dot.Bounds(), (Rect{{0, -0.5f}, {1, 0}}));
+    EXPECT_EQ(dot.Border, (Edges{1, 2, 3, 4}));
+    EXPECT_EQ(dot.PictureFor(1, false).Pixels.At(0, 0), Red);
+    EXPECT_EQ(atlas.GetSprite("absent"), nullptr);
+    EXPECT_THROW(atlas.GetSprite("stray")->PictureFor(1, false), IOException);
+
+    WriteFileAtomically(file, "{\"pages\":");
+    EXPECT_THAT([&] { Atlas{file}; }, ThrowsMessage<IOException>(HasSubstr("Icons.json")));
+}
+
+}  // namespace
+}  // namespace Engine
