@@ -41,7 +41,7 @@ std::string GetGameVersion() {
 }
 
 DateTime GetServerTime() {
-    return Korvin::KorvinTime::Utc();
+    return Korvin::Time::KorvinTime::Utc();
 }
 
 double GetRemainTime(DateTime startTime, double addSeconds) {

@@ -78,6 +78,8 @@ int GetDirection(Vec2Int step);
 // Lower rows draw over higher ones, and within a row the right draws over the left.
 int GetSortingOrder(Vec2Int gridPosition);
 
+// A tile's sprite index from its joined sides as bits: up 8, down 4, left 2, right 1.
+int GetJoinedSpriteIndex(int mask);
 // The kind of the field's tile at a cell, if it has one there.
 using LiveTileKind = std::function<std::optional<int>(Vec2Int)>;
 // Which of a tile's sixteen sprites joins up with its neighbours. Without a field, only the map is read.

@@ -38,11 +38,13 @@ int GetSortingOrder(Vec2Int gridPosition) {
     return (20 - gridPosition.y) * 1000 + gridPosition.x * 100;
 }
 
+int GetJoinedSpriteIndex(int mask) {
+    static constexpr std::array spriteIndex{0, 11, 13, 12, 21, 1, 3, 2, 23, 7, 9, 8, 22, 4, 6, 5};
+    return spriteIndex.at(static_cast<std::size_t>(mask));
+}
+
 int GetTileSpriteIndex(const LiveTileKind& field, int tileKind, int mapStyle, int mapId,
                        Vec2Int gridPosition) {
-    // By the joined sides as bits: up 8, down 4, left 2, right 1.
-    static constexpr std::array spriteIndex{0, 11, 13, 12, 21, 1, 3, 2, 23, 7, 9, 8, 22, 4, 6, 5};
-
     const TableDataManager& tables = TableDataManager::Instance();
     const Data::TileSkill* skill = tables.GetTileSkillByTileId(tileKind);
     const Data::TileStyle* style = tables.GetTileStyle(mapStyle, tileKind);
@@ -58,13 +60,13 @@ int GetTileSpriteIndex(const LiveTileKind& field, int tileKind, int mapStyle, in
         return kind == tileKind || std::ranges::count(style->SimilarTile, kind) > 0;
     };
 
-    std::size_t joinedSides = 0;
+    int joinedSides = 0;
     for (const Vec2Int step : Steps) {
         const Vec2Int cell = gridPosition + step;
         const std::optional<int> live = field ? field(cell) : std::nullopt;
         joinedSides = joinedSides << 1 | joins(live ? *live : tables.GetMapTileKind(mapId, cell.x, cell.y));
     }
-    return spriteIndex[joinedSides];
+    return GetJoinedSpriteIndex(joinedSides);
 }
 
 bool HaveBuff(std::span<const int> buffs, Data::BuffKind buffKind, const Data::Buff*& targetBuff) {

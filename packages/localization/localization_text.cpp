@@ -5,6 +5,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/scene/node.h"
 #include "packages/localization/k_localization.h"
+#include "packages/localization/localization_data.h"
 
 namespace Korvin::Table::Extension::Localization {
 namespace {
@@ -40,6 +41,7 @@ void BaseTMPFont::Start() {
 }
 
 void LocalizationText::SetText() {
+    if (LocalizationData::Instance().FontAsset.empty()) return;
     lookedUp = Engine::ReplaceAll(KLocalization::GetCurrentLanguageString(StringId), "\\n", "\n");
     Text().SetText(lookedUp.empty() ? StringId : lookedUp);
     if (std::exchange(IsOtherLanguage, false)) BaseTMPFont::Refresh();

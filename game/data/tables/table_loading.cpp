@@ -1,7 +1,7 @@
 // How TableDataManager comes by its tables.
 #include "game/data/tables/table_data_center.h"
 #include "game/data/tables/table_data_manager.h"
-#include "packages/logging/klog.h"
+#include "packages/logging/package_log.h"
 #include "packages/table/loaders/data_service_loader.h"
 
 namespace Brackmoor::Data {

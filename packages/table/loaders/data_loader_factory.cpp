@@ -73,11 +73,13 @@ struct Decryption {
     Decryption(const std::string& projectId, const std::string& piece) : Key(GetKey(projectId, piece)) {}
 
     std::string operator()(ByteView base64) const {
-        return AesCryptoService::DecryptBase64String(DecodeText(base64), Key, Scheme);
+        if (auto text = AesCryptoService::DecryptBase64String(DecodeText(base64), Key, Scheme)) return *text;
+        throw Engine::FormatException("An encrypted table is not in Base64.");
     }
 
     std::string Key;
-    AesVersion Scheme = EncryptVersion ? AesVersion::V2 : AesVersion::V1;
+    AesCryptoService::Version Scheme =
+        EncryptVersion ? AesCryptoService::Version::V2 : AesCryptoService::Version::V1;
 };
 
 }  // namespace
@@ -164,7 +166,7 @@ Engine::Task<Source> DecryptZipStreamToDataLoaderWithKeyAsync(Bytes stream, std:
                                                               std::string gcpProjectId) {
     return Engine::OnPool([stream = std::move(stream), decrypt = Decryption(gcpProjectId, version)] {
         return Serve(MakeMap(ReadZipWithoutFolders(stream), [&](ByteView bytes) {
-            return AesCryptoService::NonAllocDecryptBytes(bytes, decrypt.Key, decrypt.Scheme).ToArray();
+            return AesCryptoService::NonAllocDecryptBytes(bytes, decrypt.Key, decrypt.Scheme);
         }));
     });
 }

@@ -1,0 +1,139 @@
+#include "packages/crypto/aes_crypto_service.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <climits>
+#include <memory>
+
+#include "engine/core/encoding.h"
+#include "engine/core/errors.h"
+#include "engine/core/strings.h"
+
+namespace Korvin::AesCryptoService {
+namespace {
+
+using namespace Engine;
+
+constexpr int BlockSize = 16;
+constexpr const char* NothingToDecrypt = "복호화할 내용물이 존재하지 않거나 비어있습니다.";
+constexpr const char* NothingToEncrypt = "암호화할 내용물이 존재하지 않거나 비어있습니다.";
+
+enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+const unsigned char* In(ByteView bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* Out(Bytes& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+const EVP_CIPHER* CipherFor(ByteView key) {
+    switch (key.size()) {
+        case 16: return EVP_aes_128_cbc();
+        case 24: return EVP_aes_192_cbc();
+        case 32: return EVP_aes_256_cbc();
+        default: throw CryptographicException("An AES key has 16, 24 or 32 bytes.");
+    }
+}
+
+Bytes RunCipher(Direction direction, ByteView input, ByteView key, ByteView iv) {
+    if (input.size() > INT_MAX - BlockSize) throw CryptographicException("The data is too large.");
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    Bytes output(input.size() + BlockSize, '\0');
+    int body = 0, tail = 0;
+    if (!context ||
+        !EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, In(key), In(iv),
+                           static_cast<int>(direction)) ||
+        !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
+        throw CryptographicException("The key is wrong or the data is damaged.");
+    }
+    output.resize(static_cast<std::size_t>(body + tail));
+    return output;
+}
+
+bool IsV2(Version version) {
+    if (version != Version::V1 && version != Version::V2) throw NotImplementedException();
+    return version == Version::V2;
+}
+
+Bytes AesKey(ByteView key, Version version) {
+    return IsV2(version) ? V2::GenerateKeyToBytes(key) : Bytes(key);
+}
+
+void RequireKey(std::string_view key) {
+    if (IsBlank(key)) throw ArgumentNullException("key", "키 값이 비었습니다.");
+}
+
+void ValidateKeyLength(std::string_view key, Version version) {
+    (IsV2(version) ? V2::ValidateKeyLength : V1::ValidateKeyLength)(Utf16Length(key));
+}
+
+}  // namespace
+
+std::optional<std::string> DecryptBase64String(std::string_view source, std::string_view key,
+                                               Version version) {
+    if (IsBlank(source)) throw ArgumentNullException("source", NothingToDecrypt);
+    RequireKey(key);
+    if (source.size() % 4 != 0) throw ArgumentException("Base64 형식이 아닙니다.", "source");
+    ValidateKeyLength(key, version);
+    const std::optional<Bytes> data = FromBase64(source);
+    return data ? std::optional(Decrypt(*data, AesKey(key, version))) : std::nullopt;
+}
+
+std::string EncryptBase64String(ByteView source, std::string_view key, Version version) {
+    if (IsBlank(source)) throw ArgumentNullException("source", NothingToEncrypt);
+    RequireKey(key);
+    ValidateKeyLength(key, version);
+    return ToBase64(Encrypt(source, AesKey(key, version)));
+}
+
+Bytes NonAllocDecryptBytes(ByteView source, ByteView key, Version version) {
+    if (source.empty()) throw ArgumentNullException("source", NothingToDecrypt);
+    return Decrypt(source, AesKey(key, version));
+}
+
+Bytes NonAllocEncryptBytes(ByteView source, ByteView key, Version version) {
+    if (source.empty()) throw ArgumentNullException("source", NothingToEncrypt);
+    return Encrypt(source, AesKey(key, version));
+}
+
+Bytes Decrypt(ByteView source, ByteView keyBytes) {
+    if (source.size() < BlockSize)
+        throw ArgumentOutOfRangeException("source", "The data is shorter than its initialisation vector.");
+    return RunCipher(Direction::Decrypt, source.substr(BlockSize), keyBytes, source.substr(0, BlockSize));
+}
+
+Bytes Encrypt(ByteView source, ByteView keyBytes) {
+    Bytes iv(BlockSize, '\0');
+    if (RAND_bytes(Out(iv), BlockSize) != 1)
+        throw CryptographicException("There is no source of randomness.");
+    return iv + RunCipher(Direction::Encrypt, source, keyBytes, iv);
+}
+
+void V1::ValidateKeyLength(std::size_t length) {
+    if (length != 16 && length != 24 && length != 32)
+        throw ArgumentException("키값의 크기가 16, 24, 32 이여야 합니다.", "length");
+}
+
+void V2::ValidateKeyLength(std::size_t length) {
+    if (length < 8)
+        throw ArgumentException("키 값의 크기가 너무 작습니다. 최소 크기는 8 이상이여야 합니다.", "length");
+}
+
+Bytes V2::GenerateKeyToBytes(ByteView key, int byteCount) {
+    unsigned char salt[SHA256_DIGEST_LENGTH];
+    SHA256(In(key), key.size(), salt);
+    Bytes derived(static_cast<std::size_t>(byteCount), '\0');
+    if (!PKCS5_PBKDF2_HMAC_SHA1(key.data(), static_cast<int>(key.size()), salt, sizeof salt, IterationCount,
+                                byteCount, Out(derived))) {
+        throw CryptographicException("The key cannot be derived.");
+    }
+    return derived;
+}
+
+}  // namespace Korvin::AesCryptoService

@@ -1,0 +1,38 @@
+#include "packages/crypto/aes_crypto_service.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/errors.h"
+
+namespace Korvin::AesCryptoService {
+namespace {
+
+// Made with the openssl program.
+constexpr const char* Hello = "MDEyMzQ1Njc4OWFiY2RlZikATiwPih/N8fKgUHxJMDU=";
+
+TEST(Aes, ReadsWhatAnotherToolWrote) {
+    EXPECT_EQ(DecryptBase64String(Hello, "passphrase", Version::V2), "hello");
+    EXPECT_THROW(DecryptBase64String(Hello, "another phrase", Version::V2), Engine::CryptographicException);
+}
+
+TEST(Aes, EachEncryptionDiffersAndReadsBack) {
+    for (const Version version : {Version::V1, Version::V2}) {
+        const std::string key(24, 'k');
+        const std::string first = NonAllocEncryptBytes("text", key, version);
+        EXPECT_NE(first, NonAllocEncryptBytes("text", key, version));
+        EXPECT_EQ(NonAllocDecryptBytes(first, key, version), "text");
+    }
+}
+
+TEST(Aes, RefusesBadInput) {
+    EXPECT_THROW(DecryptBase64String(Hello, std::string(15, 'k'), Version::V1), Engine::ArgumentException);
+    EXPECT_THROW(DecryptBase64String(Hello, "7 chars", Version::V2), Engine::ArgumentException);
+    EXPECT_THROW(DecryptBase64String("abc", "passphrase", Version::V2), Engine::ArgumentException);
+    EXPECT_THROW(NonAllocDecryptBytes("short", "passphrase", Version::V2),
+                 Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(NonAllocDecryptBytes(Hello, "passphrase", Version(2)), Engine::NotImplementedException);
+    EXPECT_EQ(DecryptBase64String("ab!d", "passphrase", Version::V2), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Korvin::AesCryptoService
