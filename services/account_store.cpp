@@ -1,12 +1,13 @@
 #include "services/account_store.h"
 
+#include "engine/core/database.h"
 #include "services/clock.h"
-#include "services/database.h"
 #include "services/secrets.h"
 
 namespace Services {
 
-AccountStore::AccountStore(Database& database, const Clock& clock) : database(database), clock(clock) {
+AccountStore::AccountStore(Engine::Database& database, const Clock& clock)
+    : database(database), clock(clock) {
     database.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, game_id INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS platforms (
@@ -64,7 +65,7 @@ void AccountStore::Unlink(const std::string& accountId, const std::string& platf
 
 std::vector<std::string> AccountStore::Platforms(const std::string& accountId) const {
     std::vector<std::string> platforms;
-    for (const Row& row : database.Query(
+    for (const Engine::SqlRow& row : database.Query(
              "SELECT platform FROM platforms WHERE account_id = ? GROUP BY platform ORDER BY min(rowid)",
              {accountId})) {
         platforms.push_back(row.Text(0));
@@ -80,7 +81,7 @@ void AccountStore::RecordDevice(const std::string& accountId, const std::string&
 std::vector<AccountSince> AccountStore::AccountsOfDevice(std::int64_t gameId,
                                                          const std::string& deviceId) const {
     std::vector<AccountSince> accounts;
-    for (const Row& row :
+    for (const Engine::SqlRow& row :
          database.Query("SELECT id, first_seen_at FROM devices JOIN accounts ON id = account_id "
                         "WHERE device_digest = ? AND game_id = ? ORDER BY devices.rowid",
                         {Sha256Hex(deviceId), gameId})) {

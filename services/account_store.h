@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/database.h"
+
 namespace Services {
 
 class Clock;
-class Database;
 
 inline constexpr const char* GuestPlatform = "SIGN_IN_WITH_GUEST";
 inline constexpr const char* GooglePlatform = "SIGN_IN_WITH_GOOGLE";
@@ -33,7 +34,7 @@ struct AccountSince {
 // Callers that read and then write hold a `Database::Transaction`.
 class AccountStore {
 public:
-    AccountStore(Database& database, const Clock& clock);
+    AccountStore(Engine::Database& database, const Clock& clock);
 
     // The device id is a guest's only credential, so the store knows just its digest.
     static PlatformUser Guest(std::int64_t gameId, const std::string& deviceId);
@@ -54,7 +55,7 @@ public:
     std::vector<AccountSince> AccountsOfDevice(std::int64_t gameId, const std::string& deviceId) const;
 
 private:
-    Database& database;
+    Engine::Database& database;
     const Clock& clock;
 };
 

@@ -1,10 +1,10 @@
 // What the routes work on. The server owns one, and it outlives every request.
 #pragma once
 
+#include "engine/core/database.h"
 #include "services/account_store.h"
 #include "services/clock.h"
 #include "services/conditions.h"
-#include "services/database.h"
 #include "services/token_signer.h"
 
 #include <filesystem>
@@ -23,7 +23,7 @@ struct Backend {
     const std::filesystem::path ShareDirectory;
     Services::Clock Clock;
     Services::Conditions Conditions;
-    Services::Database Database;
+    Engine::Database Database;
     TokenSigner Tokens;
     AccountStore Accounts;
 };

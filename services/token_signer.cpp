@@ -1,7 +1,7 @@
 #include "services/token_signer.h"
 
+#include "engine/core/database.h"
 #include "services/clock.h"
-#include "services/database.h"
 #include "services/secrets.h"
 
 #include <stdexcept>
@@ -31,7 +31,7 @@ TokenTerms TermsOf(TokenKind kind) {
     throw std::invalid_argument("unknown token kind");
 }
 
-std::string LoadOrCreateKey(Database& database) {
+std::string LoadOrCreateKey(Engine::Database& database) {
     database.ExecuteScript("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     database.Execute("INSERT OR IGNORE INTO secrets VALUES ('signing-key', ?)", {RandomHex(32)});
     return database.QueryFirst("SELECT value FROM secrets WHERE name = 'signing-key'").value().Text(0);
@@ -39,7 +39,7 @@ std::string LoadOrCreateKey(Database& database) {
 
 }  // namespace
 
-TokenSigner::TokenSigner(Database& database, const Clock& clock)
+TokenSigner::TokenSigner(Engine::Database& database, const Clock& clock)
     : clock(clock), key(LoadOrCreateKey(database)) {}
 
 std::string TokenSigner::Issue(TokenKind kind, const std::string& subject, Json claims) const {

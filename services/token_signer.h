@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/database.h"
+
 namespace Services {
 
 class Clock;
-class Database;
 
 // A token is good only for the use it was issued for.
 enum class TokenKind {
@@ -28,7 +29,7 @@ enum class Expiry { Enforce, Ignore };
 
 class TokenSigner {
 public:
-    TokenSigner(Database& database, const Clock& clock);
+    TokenSigner(Engine::Database& database, const Clock& clock);
 
     std::string Issue(TokenKind kind, const std::string& subject, Json claims = Json::object()) const;
     // The claims of a token that this signer issued for `kind`, or nothing.

@@ -53,4 +53,10 @@ void WriteFileAtomically(const fs::path& path, ByteView content) {
     throw IOException(failure);
 }
 
+bool IsPlainFileName(std::string_view name) {
+    constexpr std::string_view Forbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(Forbidden) == std::string_view::npos;
+}
+
 }  // namespace Engine

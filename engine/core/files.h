@@ -14,4 +14,7 @@ Bytes ReadFile(const std::filesystem::path& path);
 // old content or the new.
 void WriteFileAtomically(const std::filesystem::path& path, ByteView content);
 
+// Whether a name from outside is one path segment, which cannot lead out of what it is joined to.
+bool IsPlainFileName(std::string_view name);
+
 }  // namespace Engine

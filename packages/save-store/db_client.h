@@ -35,7 +35,6 @@ public:
     Engine::Task<> SaveChangesAsync() const;
 
 private:
-    RawApiProxy raw;
     bool isReadOnly;
     std::shared_ptr<DbDocumentCache> cache;
 };

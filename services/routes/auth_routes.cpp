@@ -185,7 +185,7 @@ void AddAuthRoutes(Router& router, Backend& backend) {
     const auto add = [&](const char* method, const char* path, Response (*handle)(Backend&, const Request&)) {
         router.Add("auth", method, path, [&backend, handle](const Request& request) {
             try {
-                Database::Transaction transaction(backend.Database);
+                Engine::Database::Transaction transaction(backend.Database);
                 Response response = handle(backend, request);
                 transaction.Commit();
                 return response;

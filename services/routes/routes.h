@@ -9,16 +9,20 @@ namespace Services {
 void AddAuthRoutes(Router& router, Backend& backend);
 void AddCloudAuthRoutes(Router& router, Backend& backend);
 void AddControlRoutes(Router& router, Backend& backend);
+void AddDocumentRoutes(Router& router, Backend& backend);
 void AddIdentityRoutes(Router& router, Backend& backend);
 void AddPageRoutes(Router& router, Backend& backend);
+void AddResourceRoutes(Router& router, Backend& backend);
 void AddTimeRoutes(Router& router, Backend& backend);
 
 inline void AddAllRoutes(Router& router, Backend& backend) {
     AddAuthRoutes(router, backend);
     AddCloudAuthRoutes(router, backend);
     AddControlRoutes(router, backend);
+    AddDocumentRoutes(router, backend);
     AddIdentityRoutes(router, backend);
     AddPageRoutes(router, backend);
+    AddResourceRoutes(router, backend);
     AddTimeRoutes(router, backend);
 }
 

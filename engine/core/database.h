@@ -1,4 +1,4 @@
-// The services' SQLite file. The server owns one; every route may use it from any thread.
+// One SQLite file that only its owner can read. Any thread may use it, and what is committed is on the disk.
 #pragma once
 
 #include <cstdint>
@@ -10,21 +10,28 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/errors.h"
+
 struct sqlite3;
 
-namespace Services {
+namespace Engine {
 
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string>;
 using SqlParameters = std::initializer_list<SqlValue>;
 
-struct Row {
+struct SqlRow {
     std::vector<SqlValue> Columns;
 
     std::int64_t Integer(std::size_t column) const { return std::get<std::int64_t>(Columns.at(column)); }
     const std::string& Text(std::size_t column) const { return std::get<std::string>(Columns.at(column)); }
 };
 
-// Every failure is a std::runtime_error that names the file. Foreign keys are enforced.
+class DamagedDatabaseException : public IOException {
+public:
+    using IOException::IOException;
+};
+
+// Every failure is an IOException that names the file. Foreign keys are enforced.
 class Database {
 public:
     // Keeps other threads out while it lives, and rolls back unless it was committed.
@@ -46,8 +53,8 @@ public:
     // Runs several statements without parameters: for schemas.
     void ExecuteScript(const char* sql);
     void Execute(const char* sql, SqlParameters parameters = {}) { Query(sql, parameters); }
-    std::vector<Row> Query(const char* sql, SqlParameters parameters = {});
-    std::optional<Row> QueryFirst(const char* sql, SqlParameters parameters = {});
+    std::vector<SqlRow> Query(const char* sql, SqlParameters parameters = {});
+    std::optional<SqlRow> QueryFirst(const char* sql, SqlParameters parameters = {});
 
 private:
     void Check(int status) const;
@@ -57,4 +64,4 @@ private:
     sqlite3* connection = nullptr;
 };
 
-}  // namespace Services
+}  // namespace Engine

@@ -1,12 +1,11 @@
-#include "services/database.h"
+#include "engine/core/database.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
 
-namespace Services {
+namespace Engine {
 namespace {
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -49,7 +48,6 @@ void Database::Transaction::Commit() {
 Database::Database(std::filesystem::path path) : file(std::move(path)) {
     try {
         Check(sqlite3_open(file.c_str(), &connection));
-        // The file holds the signing key.
         using std::filesystem::perms;
         std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
         sqlite3_busy_timeout(connection, 5000);
@@ -69,7 +67,7 @@ void Database::ExecuteScript(const char* sql) {
     Check(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
 }
 
-std::vector<Row> Database::Query(const char* sql, SqlParameters parameters) {
+std::vector<SqlRow> Database::Query(const char* sql, SqlParameters parameters) {
     const std::lock_guard lock(mutex);
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
@@ -80,10 +78,10 @@ std::vector<Row> Database::Query(const char* sql, SqlParameters parameters) {
         Check(Bind(statement, ++index, parameter));
     }
 
-    std::vector<Row> rows;
+    std::vector<SqlRow> rows;
     int status = 0;
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
-        Row& row = rows.emplace_back();
+        SqlRow& row = rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             row.Columns.push_back(ReadColumn(statement, column));
         }
@@ -92,8 +90,8 @@ std::vector<Row> Database::Query(const char* sql, SqlParameters parameters) {
     return rows;
 }
 
-std::optional<Row> Database::QueryFirst(const char* sql, SqlParameters parameters) {
-    std::vector<Row> rows = Query(sql, parameters);
+std::optional<SqlRow> Database::QueryFirst(const char* sql, SqlParameters parameters) {
+    std::vector<SqlRow> rows = Query(sql, parameters);
     if (rows.empty()) {
         return std::nullopt;
     }
@@ -101,9 +99,10 @@ std::optional<Row> Database::QueryFirst(const char* sql, SqlParameters parameter
 }
 
 void Database::Check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection)));
-    }
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection));
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseException(message);
+    throw IOException(message);
 }
 
-}  // namespace Services
+}  // namespace Engine

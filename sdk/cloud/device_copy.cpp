@@ -1,0 +1,169 @@
+#include "sdk/cloud/device_copy.h"
+
+#include <zlib.h>
+
+#include "engine/core/log.h"
+
+namespace Sdk {
+using namespace Engine;
+
+namespace {
+
+constexpr const char* Schema = R"(
+    CREATE TABLE IF NOT EXISTS documents (
+        account TEXT NOT NULL, path TEXT NOT NULL, revision INTEGER NOT NULL,
+        fields TEXT NOT NULL, checksum INTEGER NOT NULL, UNIQUE (account, path));
+    CREATE TABLE IF NOT EXISTS writes (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL, path TEXT NOT NULL,
+        kind INTEGER NOT NULL, fields TEXT NOT NULL, checksum INTEGER NOT NULL))";
+
+// Rows of both tables are selected in this order. The number is a document's revision or a write's kind.
+enum Column { AccountColumn, PathColumn, NumberColumn, FieldsColumn, ChecksumColumn, IdColumn };
+
+constexpr const char* FileSuffixes[] = {"-shm", "-wal", ""};
+
+// SQLite does not notice a changed byte inside a value, and a changed save must never reach the server.
+std::int64_t Checksum(const std::string& account, const std::string& path, std::int64_t number,
+                      const std::string& fields) {
+    const std::string row = account + '\n' + path + '\n' + std::to_string(number) + '\n' + fields;
+    return static_cast<std::int64_t>(crc32_z(0, reinterpret_cast<const Bytef*>(row.data()), row.size()));
+}
+
+void Apply(const DocumentWrite& write, std::optional<StoredDocument>& document) {
+    if (write.Kind != DocumentWrite::Operation::Update) {
+        document = StoredDocument{document ? document->Revision : 0, write.Fields};
+    } else if (document && document->Fields.is_object()) {
+        document->Fields.update(write.Fields);
+    }
+}
+
+}  // namespace
+
+std::optional<StoredDocument> DeviceCopy::Read(const std::string& account, const std::string& path) {
+    std::optional<StoredDocument> document;
+    if (const auto row =
+            Open().QueryFirst("SELECT * FROM documents WHERE account = ? AND path = ?", {account, path})) {
+        Json fields = Unseal(*row);
+        document = StoredDocument{row->Integer(NumberColumn), std::move(fields)};
+    }
+    for (const SqlRow& row : Open().Query("SELECT account, path, kind, fields, checksum, id FROM writes "
+                                          "WHERE account = ? AND path = ? ORDER BY id",
+                                          {account, path})) {
+        Apply(ReadWrite(row), document);
+    }
+    return document;
+}
+
+void DeviceCopy::Store(const std::string& account, const std::string& path, const StoredDocument& document) {
+    if (Open().QueryFirst("SELECT 1 FROM documents WHERE account = ? AND path = ? AND revision >= ?",
+                          {account, path, document.Revision})) {
+        return;
+    }
+    const std::string fields = DumpJson(document.Fields);
+    Open().Execute(
+        "INSERT OR REPLACE INTO documents VALUES (?, ?, ?, ?, ?)",
+        {account, path, document.Revision, fields, Checksum(account, path, document.Revision, fields)});
+    // A replaced row gets a new rowid, so that is the order of storing. The newest document always stays, and
+    // so does one that queued writes build on.
+    Open().Execute(R"(
+        DELETE FROM documents
+        WHERE rowid IN (SELECT rowid FROM (SELECT rowid, sum(length(fields)) OVER (ORDER BY rowid DESC) AS total
+                                           FROM documents) WHERE total > ?)
+          AND rowid < (SELECT max(rowid) FROM documents) AND path NOT IN (SELECT path FROM writes))",
+                   {CacheSizeBytes});
+}
+
+void DeviceCopy::Enqueue(const std::string& account, const DocumentWrite& write) {
+    const auto kind = static_cast<std::int64_t>(write.Kind);
+    const std::string fields = DumpJson(write.Fields);
+    Open().Execute("INSERT INTO writes VALUES (NULL, ?, ?, ?, ?, ?)",
+                   {account, write.Path, kind, fields, Checksum(account, write.Path, kind, fields)});
+}
+
+std::optional<DocumentWrite> DeviceCopy::OldestWrite(const std::string& account) {
+    const auto row = Open().QueryFirst(
+        "SELECT account, path, kind, fields, checksum, id FROM writes WHERE account = ? ORDER BY id LIMIT 1",
+        {account});
+    if (!row) return std::nullopt;
+    return ReadWrite(*row);
+}
+
+void DeviceCopy::Settle(const std::string& account, const DocumentWrite& write,
+                        const std::optional<StoredDocument>& result) {
+    Database::Transaction transaction(Open());
+    Open().Execute("DELETE FROM writes WHERE id = ?", {write.Id});
+    if (result) Store(account, write.Path, *result);
+    transaction.Commit();
+}
+
+void DeviceCopy::Erase() {
+    database.reset();
+    for (const char* suffix : FileSuffixes) std::filesystem::remove(file.string() + suffix);
+}
+
+Database& DeviceCopy::Open() {
+    if (database) return *database;
+    std::unique_ptr<Database> opened;
+    try {
+        opened = std::make_unique<Database>(file);
+        Verify(*opened);
+    } catch (const DamagedDatabaseException& error) {
+        opened.reset();
+        SetAside(error.Message());
+        opened = std::make_unique<Database>(file);
+    }
+    Database::Transaction transaction(*opened);
+    opened->ExecuteScript(Schema);
+    transaction.Commit();
+    database = std::move(opened);
+    return *database;
+}
+
+void DeviceCopy::Verify(Database& opened) const {
+    if (opened.Query("PRAGMA integrity_check").at(0).Text(0) != "ok")
+        throw DamagedDatabaseException(file.string() + ": its pages do not fit together");
+    if (!opened.QueryFirst("SELECT 1 FROM sqlite_master")) return;
+
+    const auto hasColumns = [&](const char* table, const char* columns) {
+        const auto row = opened.QueryFirst("SELECT group_concat(name) FROM pragma_table_info(?)", {table});
+        return row->Columns.at(0) == SqlValue(columns);
+    };
+    if (!hasColumns("documents", "account,path,revision,fields,checksum") ||
+        !hasColumns("writes", "id,account,path,kind,fields,checksum")) {
+        throw DamagedDatabaseException(file.string() + ": its tables are not the expected ones");
+    }
+    for (const SqlRow& row : opened.Query(
+             "SELECT * FROM documents UNION ALL SELECT account, path, kind, fields, checksum FROM writes")) {
+        Unseal(row);
+    }
+}
+
+void DeviceCopy::SetAside(const std::string& reason) {
+    const std::string kept = file.string() + ".damaged";
+    for (const char* suffix : FileSuffixes) {
+        if (std::filesystem::exists(file.string() + suffix))
+            std::filesystem::rename(file.string() + suffix, kept + suffix);
+    }
+    Log::Error("The device copy of the cloud save is damaged (" + reason + "). It was moved to " + kept +
+               ", and the server's copy is used.");
+}
+
+Json DeviceCopy::Unseal(const SqlRow& row) const {
+    try {
+        const std::string& fields = row.Text(FieldsColumn);
+        if (Checksum(row.Text(AccountColumn), row.Text(PathColumn), row.Integer(NumberColumn), fields) ==
+            row.Integer(ChecksumColumn))
+            return ParseJson(fields);
+    } catch (const std::bad_variant_access&) {
+        // A value of another type is damage too.
+    }
+    throw DamagedDatabaseException(file.string() + ": a record does not match its checksum");
+}
+
+DocumentWrite DeviceCopy::ReadWrite(const SqlRow& row) const {
+    Json fields = Unseal(row);
+    return {static_cast<DocumentWrite::Operation>(row.Integer(NumberColumn)), row.Text(PathColumn),
+            std::move(fields), row.Integer(IdColumn)};
+}
+
+}  // namespace Sdk
