@@ -5,6 +5,7 @@
 #include "app/start_game.h"
 #include "engine/core/program.h"
 #include "engine/host/data_folder.h"
+#include "engine/net/services_address.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/frame_loop.h"
 #include "services/server.h"
@@ -39,6 +40,7 @@ Application::Application(const Options& options) : dataFolder(DataFolder::Open(o
         services = std::make_unique<Services::Server>(
             Services::ServerOptions{DataFolder::Path() / "services", ShareDirectory()});
     }
+    ServicesAddress::Set(services ? services->Url() : options.ServicesUrl);
     StartGame(services ? services->Url() : options.ServicesUrl);
 }
 

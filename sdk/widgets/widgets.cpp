@@ -106,7 +106,7 @@ Node& AddSheet(Node& parent, std::string title) {
 Canvas& AddFrontCanvas(Node& node) {
     // Each is in front of the one made before it.
     static int order = 30000;
-    return node.Add<Canvas>(CanvasMode::Overlay, Sorting{"UI", ++order});
+    return node.Add<Canvas>(CanvasMode::Overlay, Sorting{"Popup", ++order});
 }
 
 }  // namespace Sdk

@@ -1,5 +1,5 @@
 // The real services on a free loopback port, for one test. Their data lives in the test's own folder, so a
-// second object of the same name finds what the first one stored.
+// second object of the same name finds what the first one stored. The packages' addresses lead to the latest.
 #pragma once
 
 #include <string>

@@ -1,0 +1,18 @@
+// Whether the device has a network at all. It is only a flag, and makes no traffic: scenarios and tests
+// switch it off, and every request then ends without an answer.
+#pragma once
+
+#include <atomic>
+
+namespace Engine {
+
+class Reachability {
+public:
+    static bool IsReachable() { return reachable; }
+    static void SetReachable(bool value) { reachable = value; }
+
+private:
+    static inline std::atomic<bool> reachable = true;
+};
+
+}  // namespace Engine
