@@ -38,7 +38,7 @@ bool GameDataManager::GetGameEvent(GameEventKind kind, EventData*& event) {
 }
 
 EventData* GameDataManager::CreateGameEvent(GameEventKind kind) {
-    if (!HasDocument()) return nullptr;
+    if (!IsInit()) return nullptr;
     const int id = static_cast<int>(kind);
     if (!FindEvent(id)) {
         EventDataStorage().Datas.push_back({.EventId = id});
@@ -48,7 +48,7 @@ EventData* GameDataManager::CreateGameEvent(GameEventKind kind) {
 }
 
 EventData* GameDataManager::StartEvent(int id) {
-    if (!HasDocument()) return nullptr;
+    if (!IsInit()) return nullptr;
     const GameEvent* row = TableDataManager::Instance().GetGameEvent(id);
     if (!row) {
         Log::ErrorOnce(Format("The GameEvent table has no row {0}.", id));

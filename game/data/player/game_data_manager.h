@@ -17,6 +17,10 @@
 #include "game/data/player/game_data.h"
 #include "game/data/rows/stage_rows.h"
 
+namespace Korvin::FirestoreDB {
+class FirestoreClient;
+}
+
 namespace Brackmoor::Data {
 
 // How far a play got.
@@ -50,6 +54,8 @@ public:
 
     // Loads or creates the account's document, once per sign-in. A failure is thrown, and may be retried.
     static Task<> InitializeFirestoreClient();
+    // The second half of that, for a store that is already open.
+    static void LoadFrom(std::shared_ptr<Korvin::FirestoreDB::FirestoreClient> store);
     static bool IsInit();
     static GameData CreateDefaultGameData();
     static void Save();
@@ -220,7 +226,6 @@ public:
     static bool PossibleGetHeroUnits();
 
 private:
-    static bool HasDocument();
     static void SaveAndCommitIf(bool commit);
     static void LetGoOfDocument();
     static void Tick();

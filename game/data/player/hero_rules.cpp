@@ -40,7 +40,7 @@ std::vector<DBItem> GameDataManager::GetUnits(bool withHero) {
 
 bool GameDataManager::AddNewUnits(std::span<const int> newUnits, std::vector<int>& addUnits) {
     addUnits.clear();
-    if (!HasDocument()) return false;
+    if (!IsInit()) return false;
     for (const int unit : newUnits) {
         if (HasUnit(unit)) continue;
         Items().push_back({unit, 0, 1});
@@ -52,7 +52,7 @@ bool GameDataManager::AddNewUnits(std::span<const int> newUnits, std::vector<int
 }
 
 bool GameDataManager::AddNewUnit(int newUnit, bool save) {
-    if (!HasDocument() || HasUnit(newUnit)) return false;
+    if (!IsInit() || HasUnit(newUnit)) return false;
     Items().push_back({newUnit, 1, 1});
     if (const HeroShop* next = TableDataManager::Instance().GetHeroShopByLink(newUnit)) {
         StartTimeEvent(TimeEventKind::GetHero, next->UnitId, next->ConditionInt, false);

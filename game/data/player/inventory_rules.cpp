@@ -77,7 +77,7 @@ std::vector<DBItem> GameDataManager::GetItems(ItemType type) {
 }
 
 void GameDataManager::AddItem(int itemId, int count, bool save, bool updateUI) {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     const Item* row = TableDataManager::Instance().GetItem(itemId);
     if (!row) {
         Log::Error(Format("The item {0} cannot be given: the Item table has no such row.", itemId));
@@ -123,7 +123,7 @@ bool GameDataManager::UseItem(ItemKind item, int count, bool save) {
 }
 
 void GameDataManager::SetItemData(const DBItem& item, bool save) {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     FindOrAddRecord(Items(), &DBItem::Id, item) = item;
     SaveAndCommitIf(save);
 }
@@ -157,14 +157,14 @@ double GameDataManager::RemainTimeInfinityStamina() {
 }
 
 void GameDataManager::AddTimeInfinityStamina(int seconds) {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     DateTime& end = UserDataStorage().InfinityStaminaEndTime;
     end = std::max(end, Util::GetServerTime()).AddSeconds(seconds);
     Save();
 }
 
 void GameDataManager::UpdateStamina() {
-    if (!HasDocument() || IsFullStamina() || RemainTimeChargeStamina() > 0) return;
+    if (!IsInit() || IsFullStamina() || RemainTimeChargeStamina() > 0) return;
     BeginNextStaminaInterval();
     AddItem(StaminaId, 1, true);
 }

@@ -22,7 +22,7 @@ bool GameDataManager::IsPassRewarded(int passId, int rewardNumber, bool premium)
 }
 
 bool GameDataManager::PassFreeReward(int passId, int rewardNumber, bool save) {
-    if (!HasDocument() || !AddOnce(GetPassData(passId).NormalRewards, rewardNumber)) return false;
+    if (!IsInit() || !AddOnce(GetPassData(passId).NormalRewards, rewardNumber)) return false;
     SaveAndCommitIf(save);
     return true;
 }
@@ -54,7 +54,7 @@ void GameDataManager::SetPassPremium(int passId, bool save) {
 }
 
 bool GameDataManager::PossibleGetPassReward(int passId) {
-    if (!HasDocument()) return false;
+    if (!IsInit()) return false;
     const int cleared = GetCountClearStage(passId);
     const bool premium = HasPassPremium(passId);
     return std::ranges::any_of(TableDataManager::Instance().GetPasses(passId), [&](const Pass* step) {

@@ -43,7 +43,7 @@ int GameDataManager::GetCurrentStage() {
 }
 
 void GameDataManager::SetStageData(int stage, bool save) {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     StageDataStorage().CurrentStage = stage;
     SaveAndCommitIf(save);
 }
@@ -75,7 +75,7 @@ bool GameDataManager::IsClearChapter(int chapter) {
 }
 
 int GameDataManager::GetCountClearStage(bool includeTutorial) {
-    if (!HasDocument()) return 0;
+    if (!IsInit()) return 0;
     int count = includeTutorial ? 0 : -TableDataManager::Instance().TutorialStage();
     for (const ChapterData& chapter : GetChapterDatas())
         count += static_cast<int>(chapter.ClearStages.size());
@@ -109,7 +109,7 @@ bool GameDataManager::IsThumbsUpStage(int chapter, int stage) {
 }
 
 bool GameDataManager::ThumbsUpStage(int chapter, int stage) {
-    if (!HasDocument()) return false;
+    if (!IsInit()) return false;
     const bool turnOn = !IsThumbsUpStage(chapter, stage);
     if (turnOn) {
         GetChapterData(chapter).OnThumbsUp(stage);
@@ -121,7 +121,7 @@ bool GameDataManager::ThumbsUpStage(int chapter, int stage) {
 }
 
 void GameDataManager::SetPlayingGame() {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     StageDataStorage().PlayingData = PlayingData{Util::GetServerTime()};
     SaveAndCommitIf(true);
 }
@@ -137,13 +137,13 @@ RecentlyPlayData GameDataManager::GetRecentlyPlayData(int chapter) {
 
 void GameDataManager::SaveRecentlyPlayData(int chapter, int stage, int wave, int playTime,
                                            std::vector<DBItem> usedItems) {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     GetChapterData(chapter).RecentlyPlayData = RecentlyPlayData{stage, wave, playTime, std::move(usedItems)};
     SaveAndCommitIf(true);
 }
 
 bool GameDataManager::ClearStage(int chapter, int stage, PlaySummary play) {
-    if (!HasDocument()) return false;
+    if (!IsInit()) return false;
     ChapterData& record = GetChapterData(chapter);
     if (record.AddClearStage(stage)) record.LastClearTime = Util::GetServerTime();
 
@@ -163,7 +163,7 @@ bool GameDataManager::ClearStage(int chapter, int stage, PlaySummary play) {
 
 void GameDataManager::FailStage(bool giveup, int lastWave, int totalWave, int playTime,
                                 std::vector<DBItem> usedItem) {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     StageDataStorage().WinStreak = 0;
     FailStreakEvent();
     UseItem(ItemKind::Stamina, 1, false);

@@ -28,7 +28,7 @@ void GameDataManager::InitUserData() {
 }
 
 void GameDataManager::CheckAttendence() {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     std::optional<AttendanceData>& attendance = UserDataStorage().AttendanceData;
     if (!attendance) attendance = AttendanceData{.CreateTime = Util::GetServerTime()};
     if (IsToday(attendance->LastLoginTime)) return;
@@ -42,7 +42,7 @@ int GameDataManager::AttendenceCount() {
 }
 
 DailyPlayHistoryData GameDataManager::AddDailyData(DailyResetKind kind, bool save) {
-    if (HasDocument()) {
+    if (IsInit()) {
         ++FindOrAddRecord(UserDataStorage().DailyPlayHistory.Datas, &DailyPlayHistoryData::id, {KeyOf(kind)})
               .count;
         SaveAndCommitIf(save);
@@ -76,7 +76,7 @@ void GameDataManager::CheckDailyData() {
 }
 
 void GameDataManager::ResetDailyData() {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     DailyPlayHistoryDataList& history = UserDataStorage().DailyPlayHistory;
     for (DailyPlayHistoryData& counter : history.Datas) counter.count = 0;
     history.LastTime = Util::GetServerTime();
@@ -84,7 +84,7 @@ void GameDataManager::ResetDailyData() {
 }
 
 TimeEventData* GameDataManager::StartTimeEvent(TimeEventKind kind, int value, int duration, bool save) {
-    if (!HasDocument()) return nullptr;
+    if (!IsInit()) return nullptr;
     if (TimeEventData* running = GetTimeEvent(kind, value)) return running;
     const DateTime now = Util::GetServerTime();
     UserDataStorage().TimeEventDatas.push_back({kind, value, now, now.AddHours(duration), now});
@@ -114,7 +114,7 @@ int GameDataManager::GetTotalBuyCount() {
 }
 
 void GameDataManager::AddTotalBuyCount(float amount, bool save) {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     UserDataStorage().TotalBuyAmount += amount;
     ++UserDataStorage().TotalBuyCount;
     SaveAndCommitIf(save);
@@ -125,13 +125,13 @@ int GameDataManager::GetWatchedAdsCount() {
 }
 
 void GameDataManager::AddWatchedAds() {
-    if (!HasDocument()) return;
+    if (!IsInit()) return;
     ++UserDataStorage().WatchedAdsCount;
     Save();
 }
 
 bool GameDataManager::PlayTutorial(int stage) {
-    if (!HasDocument() || !AddOnce(UserDataStorage().PlayedTutorial, stage)) return false;
+    if (!IsInit() || !AddOnce(UserDataStorage().PlayedTutorial, stage)) return false;
     SaveAndCommitIf(true);
     return true;
 }
@@ -145,7 +145,7 @@ bool GameDataManager::IsUnlockItem(int id) {
 }
 
 void GameDataManager::UnlockItem(int id) {
-    if (!HasDocument() || !AddOnce(UnlockItems(), id)) return;
+    if (!IsInit() || !AddOnce(UnlockItems(), id)) return;
     SaveAndCommitIf(true);
     ItemUnlocked().Raise(id);
 }

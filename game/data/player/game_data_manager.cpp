@@ -1,0 +1,190 @@
+// Loading, saving and letting go of the player's document, and the clock that runs over it.
+#include "game/data/player/game_data_manager.h"
+
+#include "engine/core/waits.h"
+#include "game/common/util.h"
+#include "game/data/tables/table_data_manager.h"
+#include "packages/save-store/firestore_client.h"
+
+namespace Brackmoor::Data {
+namespace {
+
+using Korvin::FirestoreDB::FirestoreClient;
+
+std::shared_ptr<FirestoreClient> client;
+std::shared_ptr<GameData> gameData;
+// The scene that was showing a document may still hold its records.
+std::shared_ptr<GameData> previousGameData;
+// What the rules read while there is no document.
+GameData blank;
+
+bool isLoading = false;
+// Tells a load in progress that its account has been left.
+int timesReset = 0;
+TaskId timeStream;
+
+GameData& Document() {
+    return gameData ? *gameData : blank;
+}
+
+void StopClock() {
+    ApplicationTasks().Stop(std::exchange(timeStream, {}));
+}
+
+// The stored field is left as it is when it does not fit.
+std::shared_ptr<GameData> ReadStored(FirestoreClient& store) {
+    if (!store.IsDocumentCached())
+        throw InvalidOperationException("The saved game is not available on this device.");
+    try {
+        return store.GetData<GameData>();
+    } catch (const JsonException& error) {
+        throw InvalidDataException("The saved game cannot be read: " + error.Message(),
+                                   std::current_exception());
+    }
+}
+
+}  // namespace
+
+Task<> GameDataManager::InitializeFirestoreClient() {
+    co_await WaitUntil([] { return !isLoading; });
+    if (IsInit()) co_return;
+    isLoading = true;
+    const Subscription loading([] { isLoading = false; });
+
+    const int resetsBefore = timesReset;
+    auto store = co_await Korvin::FirestoreDB::FirestoreClientFactory::CreateClient(DuplicateLoginExit);
+    if (timesReset != resetsBefore)
+        throw OperationCanceledException("The account was left while its game was loading.");
+    LoadFrom(std::move(store));
+}
+
+void GameDataManager::LoadFrom(std::shared_ptr<FirestoreClient> store) {
+    std::shared_ptr<GameData> stored = ReadStored(*store);
+    const bool isNew = !stored;
+    gameData = isNew ? store->GetOrAddData<GameData>(CreateDefaultGameData) : std::move(stored);
+    client = std::move(store);
+    MaxStamina = 0;
+    try {
+        if (isNew) SaveAndCommitIf(true);
+        InitUserData();
+        InitStage();
+    } catch (...) {
+        gameData = nullptr;
+        client = nullptr;
+        throw;
+    }
+}
+
+bool GameDataManager::IsInit() {
+    return gameData != nullptr;
+}
+
+GameData GameDataManager::CreateDefaultGameData() {
+    GameData data;
+    data.UserDataStorage.UserName = "Guest";
+    data.UserDataStorage.AttendanceData = AttendanceData{.CreateTime = Util::GetServerTime()};
+    for (const Item* item : TableDataManager::Instance().GetItems(ItemType::GameItem)) {
+        data.ItemDataStorage.Items.push_back({item->Id, 1, 1});
+    }
+    return data;
+}
+
+void GameDataManager::Save() {
+    if (client && gameData) client->SetData(gameData);
+}
+
+void GameDataManager::Commit() {
+    if (client) client->Commit();
+    // That was the commit which carried out DeleteData.
+    if (!gameData) client = nullptr;
+}
+
+void GameDataManager::SaveAndCommitIf(bool commit) {
+    if (!IsInit()) return;
+    Save();
+    if (commit) Commit();
+}
+
+void GameDataManager::ResetInit() {
+    if (client && gameData) client->Discard();
+    client = nullptr;
+    LetGoOfDocument();
+}
+
+void GameDataManager::DeleteData() {
+    if (client && gameData) client->Delete();
+    LetGoOfDocument();
+}
+
+void GameDataManager::LetGoOfDocument() {
+    Util::ClearPrefs();
+    StopClock();
+    ++timesReset;
+    if (gameData) previousGameData = std::exchange(gameData, nullptr);
+}
+
+// The store has shut down by now. The document stays readable for the screens behind the warning.
+void GameDataManager::DuplicateLoginExit() {
+    StopClock();
+    client = nullptr;
+    DuplicateLogin().Raise();
+}
+
+void GameDataManager::InitailizeTime() {
+    GlobalTimeUtc().SetValue(Util::GetServerTime());
+    StopClock();
+    timeStream = ApplicationTasks().Start(EveryReal(1, Tick));
+    UpdateMaxStamina();
+}
+
+void GameDataManager::Tick() {
+    GlobalTimeUtc().SetValue(Util::GetServerTime());
+    UpdateStamina();
+    CheckDailyData();
+}
+
+Observable<DateTime>& GameDataManager::GlobalTimeUtc() {
+    static Observable<DateTime> time;
+    return time;
+}
+
+Event<const MatchEnd&>& GameDataManager::MatchEnded() {
+    static Event<const MatchEnd&> event;
+    return event;
+}
+
+Event<int>& GameDataManager::ItemUnlocked() {
+    static Event<int> event;
+    return event;
+}
+
+Event<>& GameDataManager::DuplicateLogin() {
+    static Event<> event;
+    return event;
+}
+
+UserDataStorage& GameDataManager::UserDataStorage() {
+    return Document().UserDataStorage;
+}
+
+StageDataStorage& GameDataManager::StageDataStorage() {
+    return Document().StageDataStorage;
+}
+
+ItemDataStorage& GameDataManager::ItemDataStorage() {
+    return Document().ItemDataStorage;
+}
+
+PassDataStorage& GameDataManager::PassDataStorage() {
+    return Document().PassDataStorage;
+}
+
+EventDataStorage& GameDataManager::EventDataStorage() {
+    return Document().EventDataStorage;
+}
+
+int GameDataManager::GetHeart() {
+    return TableDataManager::Instance().MaxHeart();
+}
+
+}  // namespace Brackmoor::Data
