@@ -1,0 +1,17 @@
+#include "game/templates.h"
+
+#include "game/ui/popups/block_popup.h"
+#include "game/ui/popups/popup_manager.h"
+#include "game/ui/popups/simple_popup.h"
+#include "game/ui/popups/toast_message.h"
+
+namespace Brackmoor::Game {
+
+void RegisterGameTemplates() {
+    PopupManager::Register<BlockPopup>();
+    PopupManager::Register<LoadingPopup>();
+    PopupManager::Register<SimplePopup>();
+    PopupManager::Register<ToastMessage>();
+}
+
+}  // namespace Brackmoor::Game

@@ -1,0 +1,34 @@
+// The colours and text styles of every screen.
+#pragma once
+
+#include "engine/render/text_style.h"
+#include "game/common/prelude.h"
+
+namespace Brackmoor::Game {
+
+namespace Theme {
+
+inline constexpr Color Outline = Color::Hex(0x2b2140);
+// Text on cream.
+inline constexpr Color Ink = Color::Hex(0x4a3a5e), FaintInk = Color::Hex(0x94795a);
+// Text on dark plates.
+inline constexpr Color Gold = Color::Hex(0xffc93c), Lilac = Color::Hex(0xd9c6ff), Good = Color::Hex(0x8fe36b),
+                       Bad = Color::Hex(0xff7a6b);
+// Behind a popup.
+inline constexpr Color Dim = Outline.WithAlpha(0.72f);
+
+inline constexpr Vec2 ButtonSize{380, 128};
+
+// Both shrink to fit their box.
+inline TextStyle Outlined(float size) {
+    return {
+        .Size = size, .MinSize = size * 0.5f, .Outline = {.Width = 0.11f, .Color = Outline, .Drop = 0.03f}};
+}
+
+inline TextStyle Plain(float size) {
+    return {.Size = size, .MinSize = size * 0.55f, .LineHeight = 1.32f};
+}
+
+}  // namespace Theme
+
+}  // namespace Brackmoor::Game

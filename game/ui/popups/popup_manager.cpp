@@ -1,0 +1,91 @@
+#include "game/ui/popups/popup_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/ui/build.h"
+#include "game/common/localization/localization_manager.h"
+#include "game/ui/popups/block_popup.h"
+#include "game/ui/popups/toast_message.h"
+
+namespace Brackmoor::Game {
+
+void PopupManager::OnAwake() {
+    popupCanvas = &AddCanvas(GetNode(), "popupCanvas", CanvasMode::Overlay, {"Popup"}).GetNode();
+}
+
+BasePopup* PopupManager::Find(const std::type_info& type) const {
+    for (const Handle<BasePopup>& handle : popups) {
+        BasePopup* const popup = handle.Get();
+        if (popup && typeid(*popup) == type) return popup;
+    }
+    return nullptr;
+}
+
+BasePopup& PopupManager::FindOrCreate(const std::type_info& type) {
+    if (BasePopup* popup = Find(type)) return *popup;
+    const Template* const source = Resources::FindTemplate(PathOf(type));
+    BasePopup* const popup = source ? source->Instantiate(popupCanvas).Get<BasePopup>() : nullptr;
+    if (!popup || typeid(*popup) != type)
+        throw KeyNotFoundException("There is no popup template " + PathOf(type));
+
+    popups.emplace_back(popup);
+    LocalizationManager::Instance().Refresh(popup->GetNode());
+    return *popup;
+}
+
+BasePopup& PopupManager::Open(const std::type_info& type) {
+    BasePopup& popup = FindOrCreate(type);
+    popup.Open();
+    popup.GetNode().SetAsLastSibling();
+    return popup;
+}
+
+BasePopup& PopupManager::GetHidden(const std::type_info& type) {
+    BasePopup& popup = FindOrCreate(type);
+    popup.GetNode().SetActive(false);
+    return popup;
+}
+
+// One that is destroyed on close leaves the registry before its waiter resumes, which may open a new one.
+void PopupManager::Close(BasePopup& popup) {
+    if (std::ranges::count(popups, &popup, &Handle<BasePopup>::Get) == 0) return;
+    if (popup.IsDestroyClose()) {
+        std::erase(popups, &popup);
+        if (!popup.IsOpen()) popup.GetNode().Destroy();
+    }
+    popup.Hide();
+}
+
+void PopupManager::CloseAllPopup() {
+    for (const Handle<BasePopup>& popup : std::vector(popups.rbegin(), popups.rend())) {
+        if (popup) Close(*popup);
+    }
+}
+
+bool PopupManager::IsOpenPopup() const {
+    return std::ranges::any_of(popups, [](const auto& popup) { return popup && popup->IsOpen(); });
+}
+
+bool PopupManager::IsDontTouchField() const {
+    return std::ranges::any_of(
+        popups, [](const auto& popup) { return popup && popup->IsDontTouchField() && popup->IsOpen(); });
+}
+
+void PopupManager::SetBlock(bool on) {
+    on ? void(OpenPopup<BlockPopup>()) : ClosePopup<BlockPopup>();
+}
+
+void PopupManager::ShowToast(const std::string& text) {
+    auto free = std::ranges::find_if(
+        toastMessages, [](const ToastMessage* toast) { return !toast->GetNode().ActiveSelf(); });
+    if (free == toastMessages.end()) {
+        const Template* const source = Resources::FindTemplate(PathOf(typeid(ToastMessage)));
+        if (!source) return;
+        free = toastMessages.insert(free, source->Instantiate(popupCanvas).Get<ToastMessage>());
+    }
+    (*free)->GetNode().SetAsLastSibling();
+    (*free)->Show(text);
+}
+
+}  // namespace Brackmoor::Game
