@@ -1,28 +1,32 @@
-// A lock of one slot that a task can hold across its waits. It must outlive its holders. Main thread only.
+// A number of slots that tasks can hold across its waits. It must outlive its holders. Main thread only.
 #pragma once
 
 #include "engine/core/waits.h"
 
 namespace Engine {
 
-// Holds the slot while it lives; an empty one holds nothing.
+// Holds a slot while it lives; an empty one holds nothing.
 using SemaphoreScope = Subscription;
 
 class AsyncSemaphore {
 public:
-    // Empty when the slot is taken.
+    explicit AsyncSemaphore(int slots) : free(slots) {}
+    AsyncSemaphore() = default;
+
+    // Empty when every slot is taken.
     SemaphoreScope TryAcquire() {
-        if (std::exchange(taken, true)) return {};
-        return SemaphoreScope([this] { taken = false; });
+        if (free == 0) return {};
+        --free;
+        return SemaphoreScope([this] { ++free; });
     }
 
     Task<SemaphoreScope> WaitAsync(CancellationToken token = {}) {
-        while (taken) co_await WaitUntil([this] { return !taken; }, token);
+        while (free == 0) co_await WaitUntil([this] { return free > 0; }, token);
         co_return TryAcquire();
     }
 
 private:
-    bool taken = false;
+    int free = 1;
 };
 
 }  // namespace Engine

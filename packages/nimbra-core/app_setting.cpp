@@ -1,0 +1,45 @@
+#include "packages/nimbra-core/app_setting.h"
+
+#include <cmath>
+
+#include "packages/configuration/korvin_config.h"
+
+namespace Nimbra::V2::Core {
+using namespace Engine;
+
+void SettingDate::ReadJson(const JsonPlace& place) {
+    if (!place.Value.is_object()) place.Fail("an object");
+    const auto number = [&](const char* name) {
+        const auto member = place.Member(name);
+        return member ? member->AsReal() : 0;
+    };
+    *this = UnixEpoch().AddMilliseconds(std::round(number("_seconds") * 1e3) +
+                                        std::round(number("_nanoseconds") / 1e6));
+}
+
+ServerOpenType AppSettingExtensions::GetServerOpenType(const AppVersionState& state) {
+    switch (Korvin::KorvinConfig::Platform::Current) {
+        case Korvin::PlatformType::Editor: return ServerOpenType::InternalOpen;
+        case Korvin::PlatformType::Android: return state.AosServerStatus;
+        case Korvin::PlatformType::IOS: return state.IosServerStatus;
+        default: return ServerOpenType::Close;
+    }
+}
+
+bool AppSettingExtensions::CanTryLogin(ServerOpenType type) {
+    return IsPublicOpenType(type) || type == ServerOpenType::InternalOpen;
+}
+
+bool AppSettingExtensions::IsPublicOpenType(ServerOpenType type) {
+    if (type < ServerOpenType::Open || type > ServerOpenType::PreClose)
+        throw NotImplementedException(EnumName(type));
+    return type == ServerOpenType::Open || type == ServerOpenType::PreClose;
+}
+
+std::optional<ResourceVersionState> AppSettingExtensions::GetResourceVersion(
+    const std::optional<AppVersionState>& state, const std::string& category) {
+    if (!state || !state->Resources.contains(category)) return std::nullopt;
+    return state->Resources.at(category);
+}
+
+}  // namespace Nimbra::V2::Core
