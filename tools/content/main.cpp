@@ -5,6 +5,7 @@
 
 #include "engine/core/program.h"
 #include "tools/content/art/atlas.h"
+#include "tools/content/check/check.h"
 #include "tools/content/sound/sounds.h"
 #include "tools/content/tables/tables.h"
 
@@ -24,6 +25,12 @@ void Bake(const std::string& part, const fs::path& content, const fs::path& out)
     if (part == "all" || part == "sound") BakeSounds(content / "sound", out / "sounds", cache);
 }
 
+void Check(const fs::path& content, const fs::path& code) {
+    const std::vector<std::string> problems = CheckContent(content, code);
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
+    if (!problems.empty()) Reject(content.string(), std::to_string(problems.size()) + " problem(s)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -38,6 +45,16 @@ int main(int argc, char** argv) try {
     bake->add_option("--content", content, "The sources (default: content)");
     bake->add_option("--out", out, "The run-time data folder (default: this build's)");
     bake->callback([&] { Bake(part, content, out); });
+
+    fs::path code;
+    CLI::App* check =
+        app.add_subcommand("check", "Name everything that dangles or breaks a rule of the game");
+    check->add_option("--content", content, "The sources (default: content)");
+    check
+        ->add_option("--code", code,
+                     "Also check the texts, sounds and icons that the C++ in this folder names")
+        ->check(CLI::ExistingDirectory);
+    check->callback([&] { Check(content, code); });
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;
