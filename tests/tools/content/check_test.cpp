@@ -82,10 +82,12 @@ TEST_F(BrokenCopy, NamesEveryFileThatCannotBeRead) {
 
 TEST_F(ScratchFolder, CodeThatNamesMissingContentIsReported) {
     Engine::WriteFileAtomically(folder / "ui/screen.cpp", R"(Show(Localize("Stage", 1), Localize("Stagee"));
-Play("sfx_none", "sfx_ingame_common_hit_{0}", "icon_gear", "icon_none");)");
-    EXPECT_THAT(CheckContent("content", folder),
-                testing::ElementsAre(HasSubstr("screen.cpp:1: there is no text \"Stagee\""),
-                                     HasSubstr("sfx_none"), HasSubstr("icon_none")));
+Play("sfx_none", "sfx_ingame_common_hit_{0}", "icon_gear", "icon_none");
+TextButton(row, "buttonGo", Tone::Green, "Common_None");)");
+    EXPECT_THAT(
+        CheckContent("content", folder),
+        testing::ElementsAre(HasSubstr("screen.cpp:1: there is no text \"Stagee\""), HasSubstr("sfx_none"),
+                             HasSubstr("icon_none"), HasSubstr("Common_None")));
 }
 
 }  // namespace
