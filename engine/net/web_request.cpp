@@ -57,7 +57,8 @@ public:
     }
 
     void Finish(CURLcode code) {
-        if (code != CURLE_OK) return OnDone({.Error = curl_easy_strerror(code)});
+        if (code != CURLE_OK)
+            return OnDone({.Error = curl_easy_strerror(code), .TimedOut = code == CURLE_OPERATION_TIMEDOUT});
         if (OnProgress) OnProgress(std::ssize(body));
         long status = 0;
         curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);

@@ -41,6 +41,7 @@ struct WebResponse {
     Bytes Body;
     // Why the status is 0.
     std::string Error;
+    bool TimedOut = false;
 
     bool IsSuccess() const { return Status >= 200 && Status < 300; }
 };

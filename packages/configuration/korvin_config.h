@@ -41,8 +41,10 @@ namespace Build {
 inline constexpr bool IsAheadOfTime = true, IsJustInTime = false, IsServer = false, IsDevelopment = false;
 }
 
-// From KorvinConfigAsset.
 namespace Game {
+inline constexpr const char* ApplicationIdentifier = "com.brackmoor.aos.tovrenhal";
+
+// From KorvinConfigAsset.
 int Id();
 bool HasId();
 }  // namespace Game
