@@ -2,8 +2,11 @@
 #include "game/data/player/game_data_manager.h"
 
 #include "engine/core/waits.h"
+#include "engine/scene/frame_loop.h"
 #include "game/common/util.h"
 #include "game/data/tables/table_data_manager.h"
+#include "game/ui/popups/popup_manager.h"
+#include "game/ui/popups/simple_popup.h"
 #include "packages/save-store/firestore_client.h"
 
 namespace Brackmoor::Data {
@@ -127,7 +130,8 @@ void GameDataManager::LetGoOfDocument() {
 void GameDataManager::DuplicateLoginExit() {
     StopClock();
     client = nullptr;
-    DuplicateLogin().Raise();
+    Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm(
+        "경고", "중복 로그인이 되었습니다.\n게임을 종료합니다.", "Common_Confirm", FrameLoop::RequestQuit);
 }
 
 void GameDataManager::InitailizeTime() {
@@ -155,11 +159,6 @@ Event<const MatchEnd&>& GameDataManager::MatchEnded() {
 
 Event<int>& GameDataManager::ItemUnlocked() {
     static Event<int> event;
-    return event;
-}
-
-Event<>& GameDataManager::DuplicateLogin() {
-    static Event<> event;
     return event;
 }
 

@@ -64,17 +64,16 @@ public:
     static void ResetInit();
     // Lets go of the document; the next Commit deletes the stored one.
     static void DeleteData();
+    // The account was opened on another device: saves nothing more, warns the player, and quits.
     static void DuplicateLoginExit();
 
     // Starts the one-second tick that recharges stamina and turns the day. It counts real time.
     static void InitailizeTime();
     static Observable<DateTime>& GlobalTimeUtc();
 
-    // What the rules tell the rest of the game. Start-up connects these before the first load.
+    // For analytics. Start-up connects these before the first load.
     static Event<const MatchEnd&>& MatchEnded();
     static Event<int>& ItemUnlocked();
-    // The account was opened on another device: nothing is saved any more, and the game must end.
-    static Event<>& DuplicateLogin();
 
     static Data::UserDataStorage& UserDataStorage();
     static Data::StageDataStorage& StageDataStorage();
