@@ -14,7 +14,7 @@
 
 namespace Sdk {
 
-class WebViewStandIn final : public NativeWebView {
+class WebViewStandIn : public NativeWebView {
 public:
     explicit WebViewStandIn(std::string hostObjectName) : hostObjectName(std::move(hostObjectName)) {}
     ~WebViewStandIn() override { Erase(); }
