@@ -17,7 +17,13 @@ LoadingIndicator& AddLoadingIndicator(Node& parent) {
     Sdk::AddFrontCanvas(node);
     node.Add<Sdk::Modal>();
     AddFill(node, "shade", Sdk::Palette::Shade);
-    Node& spinner = Sdk::AddPlate(node, "spinner", Sdk::Palette::Blue).Place({0, 0}, {140, 140}).GetNode();
+    Node& spinner = AddRect(node, "spinner").GetNode();
+    constexpr int BeadCount = 8;
+    for (int bead = 0; bead < BeadCount; ++bead) {
+        const Vec2 place = Affine::From({0, 0}, -360.f * bead / BeadCount, Vec2(1)).Point({0, 90});
+        RectTransform& plate = Sdk::AddPlate(spinner, "bead", Sdk::Palette::Blue).Place(place, {90, 90});
+        plate.GetNode().SetLocalScale(0.3f + 0.05f * bead);
+    }
     return node.Add<NormalLoadingIndicator>(spinner);
 }
 

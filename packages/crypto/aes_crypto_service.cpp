@@ -105,7 +105,10 @@ Bytes NonAllocEncryptBytes(ByteView source, ByteView key, Version version) {
 Bytes Decrypt(ByteView source, ByteView keyBytes) {
     if (source.size() < BlockSize)
         throw ArgumentOutOfRangeException("source", "The data is shorter than its initialisation vector.");
-    return RunCipher(Direction::Decrypt, source.substr(BlockSize), keyBytes, source.substr(0, BlockSize));
+    const ByteView iv = source.substr(0, BlockSize), cipherText = source.substr(BlockSize);
+    Bytes plain = cipherText.empty() ? Bytes() : RunCipher(Direction::Decrypt, cipherText, keyBytes, iv);
+    if (plain.empty()) throw ArgumentNullException("size", "The data holds nothing.");
+    return plain;
 }
 
 Bytes Encrypt(ByteView source, ByteView keyBytes) {

@@ -22,7 +22,7 @@ std::string EncryptBase64String(Engine::ByteView source, std::string_view key, V
 Engine::Bytes NonAllocDecryptBytes(Engine::ByteView source, Engine::ByteView key, Version version);
 Engine::Bytes NonAllocEncryptBytes(Engine::ByteView source, Engine::ByteView key, Version version);
 
-// The cipher alone, with an AES key.
+// The cipher alone, with an AES key. Data that holds nothing is an ArgumentNullException to decrypt.
 Engine::Bytes Decrypt(Engine::ByteView source, Engine::ByteView keyBytes);
 Engine::Bytes Encrypt(Engine::ByteView source, Engine::ByteView keyBytes);
 

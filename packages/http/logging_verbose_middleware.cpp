@@ -63,8 +63,8 @@ std::string MaskedBody(const HttpResponseContext& response) {
 std::string StatusName(int status) {
     namespace http = boost::beast::http;
     const http::status known = http::int_to_status(status);
-    return known == http::status::unknown ? "Unknown"
-                                          : ReplaceAll(std::string(http::obsolete_reason(known)), " ", "");
+    const bool isStandard = known != http::status::unknown && status != 444 && status != 499 && status != 599;
+    return isStandard ? ReplaceAll(std::string(http::obsolete_reason(known)), " ", "") : "Unknown";
 }
 
 }  // namespace

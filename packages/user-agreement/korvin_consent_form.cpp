@@ -20,7 +20,9 @@ std::string Highlighted(const std::string& text) {
 }
 
 std::string Link(const std::string& uri, const std::string& text) {
-    return Format("<link=\"{0}\"><sprite=0 color={1}>{2}</link>", uri, HighlightColor, Highlighted(text));
+    // The word joiner keeps the icon on the line of its text.
+    return Format("<link=\"{0}\"><sprite=0 color={1}>\u2060{2}</link>", uri, HighlightColor,
+                  Highlighted(text));
 }
 
 }  // namespace

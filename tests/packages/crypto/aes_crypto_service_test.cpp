@@ -15,6 +15,23 @@ TEST(Aes, ReadsWhatAnotherToolWrote) {
     EXPECT_THROW(DecryptBase64String(Hello, "another phrase", Version::V2), Engine::CryptographicException);
 }
 
+TEST(Aes, APlainKeyMayHaveAnyOfTheThreeSizes) {
+    // Made with `openssl enc`, each with the key's first letters.
+    const std::string key = "abcdefghijklmnopqrstuvwxyz012345";
+    const std::pair<std::size_t, const char*> cases[] = {
+        {16, "MDEyMzQ1Njc4OWFiY2RlZiD1XXPwHGGF3oWmbttlFYA="},
+        {24, "MDEyMzQ1Njc4OWFiY2RlZv/O4vomgEZb0sNjRbtscXM="},
+        {32, "MDEyMzQ1Njc4OWFiY2RlZqEGBRg3tPtaHLsphwqr03k="}};
+    for (const auto& [size, data] : cases)
+        EXPECT_EQ(DecryptBase64String(data, key.substr(0, size), Version::V1), "hello");
+}
+
+TEST(Aes, AnEmptyTextCannotBeDecrypted) {
+    const std::string key(16, 'k');
+    EXPECT_THROW(Decrypt(Encrypt("", key), key), Engine::ArgumentNullException);
+    EXPECT_THROW(Decrypt(std::string(16, 'v'), key), Engine::ArgumentNullException);
+}
+
 TEST(Aes, EachEncryptionDiffersAndReadsBack) {
     for (const Version version : {Version::V1, Version::V2}) {
         const std::string key(24, 'k');

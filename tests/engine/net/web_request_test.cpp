@@ -1,0 +1,105 @@
+#include "engine/net/web_request.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/errors.h"
+#include "engine/net/reachability.h"
+#include "tests/support/echo/echo_server.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/services/local_services.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::string_literals;
+using Testing::Await;
+using testing::Pair;
+
+class WebRequests : public Testing::EngineTest {
+protected:
+    Testing::EchoServer server;
+};
+
+TEST_F(WebRequests, CarryAnyBytesAndEmptyHeadersAndReportProgress) {
+    const Bytes body = "a\0b"s + Bytes(200'000, '\xFF');
+    std::int64_t received = 0;
+    const WebResponse response = Await(SendWebRequest({.Method = "PUT",
+                                                       .Url = server.Url() + "/file",
+                                                       .Headers = {{"Empty", ""}},
+                                                       .Body = body,
+                                                       .OnProgress = [&](auto bytes) { received = bytes; }}));
+    EXPECT_TRUE(response.Body == body);
+    EXPECT_EQ(received, std::ssize(body));
+    EXPECT_EQ(server.Requests().at(0).Method, "PUT");
+    EXPECT_THAT(server.Requests().at(0).Headers, testing::Contains(Pair("Empty", "")));
+}
+
+TEST_F(WebRequests, AnErrorStatusKeepsItsBodyAndHeaders) {
+    for (const int status : {404, 503}) {
+        server.AnswerWith(status, "reason");
+        const WebResponse response = Await(SendWebRequest({.Url = server.Url()}));
+        EXPECT_EQ(response.Status, status);
+        EXPECT_EQ(response.Body, "reason");
+        EXPECT_THAT(response.Headers, testing::Contains(Pair("Served-By", "echo")));
+    }
+}
+
+TEST_F(WebRequests, AHeaderCannotSmuggleAnother) {
+    const TextPairs hostile = {
+        {"A", "1\r\nB: 2"}, {"A", "1\nB: 2"}, {"A", "1\0"s}, {"A\rB", "1"}, {"A: 1", ""}};
+    for (const auto& header : hostile)
+        EXPECT_THROW(Await(SendWebRequest({.Url = server.Url(), .Headers = {header}})), ArgumentException);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(WebRequests, WithoutAnAnswerTheStatusIsZero) {
+    const std::string closedPort = Testing::EchoServer().Url();
+    for (const std::string& url : {closedPort, "file:///etc/hostname"s, ""s}) {
+        const WebResponse response = Await(SendWebRequest({.Url = url}));
+        EXPECT_EQ(response.Status, 0) << url;
+        EXPECT_EQ(response.Body, "") << url;
+        EXPECT_NE(response.Error, "") << url;
+    }
+    Reachability::SetReachable(false);
+    EXPECT_EQ(Await(SendWebRequest({.Url = server.Url()})).Status, 0);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(WebRequests, ASilentServerIsGivenUpOnOrCancelled) {
+    Testing::LocalServices services;
+    services.SetCondition("ping", Services::Condition::Silent);
+    const std::string url = services.Url() + "/ping";
+    for (const WebRequestLimits limits : {WebRequestLimits{.StallSeconds = 0.2}, {.TotalSeconds = 0.2}}) {
+        const WebResponse response = Await(SendWebRequest({.Url = url, .Limits = limits}));
+        EXPECT_EQ(response.Status, 0);
+        EXPECT_TRUE(response.TimedOut);
+    }
+
+    CancellationTokenSource source;
+    source.CancelAfter(0.1);
+    EXPECT_THROW(Await(SendWebRequest({.Url = url, .Standing = true}, source.Token())),
+                 OperationCanceledException);
+}
+
+TEST_F(WebRequests, ACertificateThatNobodyVouchesForIsRefused) {
+    const std::string pem = std::getenv("XDG_DATA_HOME") + "/server.pem"s;
+    ASSERT_EQ(std::system(R"(openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 )"
+                          R"(-addext subjectAltName=IP:127.0.0.1 > "$XDG_DATA_HOME/server.pem" -keyout -)"),
+              0);
+    httplib::SSLServer secure(pem.c_str(), pem.c_str());
+    ASSERT_TRUE(secure.is_valid());
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { secure.listen_after_bind(); });
+
+    const WebResponse response = Await(SendWebRequest({.Url = "https://127.0.0.1:" + std::to_string(port)}));
+    secure.stop();
+    EXPECT_EQ(response.Status, 0);
+    EXPECT_THAT(response.Error, testing::HasSubstr("certificate"));
+}
+
+}  // namespace
+}  // namespace Engine
