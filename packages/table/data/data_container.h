@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
@@ -32,8 +32,8 @@ public:
         dataMap.reserve(rows.size());
         stringMap.reserve(rows.size());
         for (const Row* row : rows) {
-            if (!dataMap.emplace(row->Id, row).second) RefuseDuplicate(*row, "Id");
-            if (!stringMap.emplace(row->StringId, row).second) RefuseDuplicate(*row, "StringId");
+            if (!dataMap.insert(row).second) RefuseDuplicate(*row, "Id");
+            if (!stringMap.insert(row).second) RefuseDuplicate(*row, "StringId");
         }
     }
 
@@ -47,13 +47,21 @@ public:
     std::size_t Count() const { return rows.size(); }
 
 private:
-    struct TextHash : std::hash<std::string_view> {
+    // Hashes and compares rows by one of their members, so that an index holds nothing but pointers.
+    template <class Key, auto Member>
+    struct ByKey {
         using is_transparent = void;
+        static Key KeyOf(Key key) { return key; }
+        static Key KeyOf(const Row* row) { return row->*Member; }
+        std::size_t operator()(auto entry) const { return std::hash<Key>()(KeyOf(entry)); }
+        bool operator()(auto a, auto b) const { return KeyOf(a) == KeyOf(b); }
     };
+    template <class Key, auto Member>
+    using Index = boost::unordered_flat_set<const Row*, ByKey<Key, Member>, ByKey<Key, Member>>;
 
     static const Row* Find(const auto& map, const auto& key) {
         const auto found = map.find(key);
-        return found == map.end() ? nullptr : found->second;
+        return found == map.end() ? nullptr : *found;
     }
 
     [[noreturn]] static void RefuseDuplicate(const Row& row, const char* key) {
@@ -63,8 +71,8 @@ private:
 
     std::shared_ptr<const void> storage;
     std::vector<const Row*> rows;
-    boost::unordered_flat_map<int, const Row*> dataMap;
-    boost::unordered_flat_map<std::string, const Row*, TextHash, std::equal_to<>> stringMap;
+    Index<int, &Row::Id> dataMap;
+    Index<std::string_view, &Row::StringId> stringMap;
 };
 
 }  // namespace Korvin::Table::Data
