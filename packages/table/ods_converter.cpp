@@ -7,7 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
-#include "packages/table/zip_reader.h"
+#include "packages/zip/zip_archive.h"
 
 namespace Korvin::Table::OdsConverter {
 namespace {

@@ -6,7 +6,7 @@
 #include "packages/table/ods_converter.h"
 #include "packages/table/table_log.h"
 #include "packages/table/text_decoding.h"
-#include "packages/table/zip_reader.h"
+#include "packages/zip/zip_archive.h"
 
 namespace Fuzz {
 

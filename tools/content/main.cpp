@@ -4,6 +4,9 @@
 #include <iostream>
 
 #include "engine/core/program.h"
+#include "packages/nimbra-client/pack/pack_publisher.h"
+#include "packages/nimbra-client/pack/resource_category.h"
+#include "sdk/cloud/cloud_project.h"
 #include "tools/content/art/atlas.h"
 #include "tools/content/check/check.h"
 #include "tools/content/sound/sounds.h"
@@ -31,6 +34,13 @@ void Check(const fs::path& content, const fs::path& code) {
     if (!problems.empty()) Reject(content.string(), std::to_string(problems.size()) + " problem(s)");
 }
 
+void Publish(const fs::path& content, const fs::path& out) {
+    const auto pack = Nimbra::AppSetting::Resource::PublishPack(
+        out / "storage", Sdk::CloudProject::Load().ProjectId,
+        Nimbra::Shared::UserCustom::ResourceCategory::Tables, TableFiles(content));
+    std::cout << "The table pack is at version " << pack.Version << " (" << pack.Size << " bytes).\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -55,6 +65,12 @@ int main(int argc, char** argv) try {
                      "Also check the texts, sounds and icons that the C++ in this folder names")
         ->check(CLI::ExistingDirectory);
     check->callback([&] { Check(content, code); });
+
+    CLI::App* publish =
+        app.add_subcommand("publish", "Make a new version of the table pack, if the tables have changed");
+    publish->add_option("--content", content, "The sources (default: content)");
+    publish->add_option("--out", out, "The run-time data folder (default: this build's)");
+    publish->callback([&] { Publish(content, out); });
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

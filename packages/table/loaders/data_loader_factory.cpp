@@ -6,7 +6,7 @@
 #include "packages/crypto/aes_crypto_service.h"
 #include "packages/table/loaders/data_service_loader.h"
 #include "packages/table/text_decoding.h"
-#include "packages/table/zip_reader.h"
+#include "packages/zip/zip_archive.h"
 
 namespace Korvin::Table::DataLoaderFactory {
 namespace {
