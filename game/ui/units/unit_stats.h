@@ -1,0 +1,23 @@
+// The three tiles that show a unit's attack power, attack speed and range.
+#pragma once
+
+#include <array>
+
+#include "game/ui/widgets/ui_slot.h"
+
+namespace Brackmoor::Game {
+
+class UnitStats : public Component {
+public:
+    // A row that fills its parent until it is placed; it needs a height of about 110.
+    static UnitStats& Build(Node& parent);
+
+    void Draw(float atk, float spd, float range);
+    // Bit 1 is the power, 2 the speed and 4 the range. A buff hides a debuff.
+    void Mark(int buffValues, int debuffValues);
+
+private:
+    std::array<UISlot*, 3> slots{};
+};
+
+}  // namespace Brackmoor::Game
