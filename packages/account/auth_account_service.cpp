@@ -6,6 +6,7 @@
 #include "packages/auth-session/auth_session_storage.h"
 #include "packages/auth/auth_agent.h"
 #include "packages/connectivity/korvin_internet.h"
+#include "packages/event-logging/event_logger_manager.h"
 #include "packages/logging/package_log.h"
 
 namespace Korvin::Account::AuthAccountService {
@@ -85,11 +86,6 @@ Auth::AuthToken AuthToken() {
     return Agent().GetAuthToken();
 }
 
-Event<>& SignedUp() {
-    static Event<> event;
-    return event;
-}
-
 Task<EResultCode> LogInAsync(AuthPlatformType platformType) {
     if (platformType == AuthPlatformType::None) {
         AccountLog::Error("[LogInAsync] Unknown platform type");
@@ -104,7 +100,7 @@ Task<EResultCode> LoginAsync(PlatformAuthenticateResult platformResult) {
     if (!login.Success()) co_return login.ResultCode;
 
     AuthSessionStorage::DefaultInstance().StartSession();
-    if (login.IsNewAccount) SignedUp().Raise();
+    if (login.IsNewAccount) Analytics::EventLogging::EventLoggerManager::ReportSignUp();
     const CustomTokenResponse cloud = co_await AuthorizeSecureRuleWithFirebaseToken();
     co_return cloud.IsSuccess() ? EResultCode::Success : EResultCode::Fatal;
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/event.h"
 #include "packages/account/additional_claims.h"
 #include "packages/account/auth_provider_builder.h"
 #include "packages/account/custom_token_response.h"
@@ -41,9 +40,6 @@ void Initialize(const IAuthProviderBuilder& builder, const std::string& tokenSto
 std::string AccountId();
 bool HasLoginHistory();
 Auth::AuthToken AuthToken();
-
-// Raised by a login that made a new account, once its session has started: the "af_sign_up" of analytics.
-Engine::Event<>& SignedUp();
 
 Engine::Task<EResultCode> LogInAsync(AuthPlatformType platformType);
 // Fatal may also mean that only the cloud sign-in failed: the new tokens and session then stay.

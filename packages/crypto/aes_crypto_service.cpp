@@ -115,7 +115,12 @@ Bytes Encrypt(ByteView source, ByteView keyBytes) {
     Bytes iv(BlockSize, '\0');
     if (RAND_bytes(Out(iv), BlockSize) != 1)
         throw CryptographicException("There is no source of randomness.");
-    return iv + RunCipher(Direction::Encrypt, source, keyBytes, iv);
+    return iv + EncryptWithIv(source, keyBytes, iv);
+}
+
+Bytes EncryptWithIv(ByteView source, ByteView keyBytes, ByteView iv) {
+    if (iv.size() != BlockSize) throw ArgumentOutOfRangeException("iv");
+    return RunCipher(Direction::Encrypt, source, keyBytes, iv);
 }
 
 void V1::ValidateKeyLength(std::size_t length) {

@@ -25,6 +25,8 @@ Engine::Bytes NonAllocEncryptBytes(Engine::ByteView source, Engine::ByteView key
 // The cipher alone, with an AES key. Data that holds nothing is an ArgumentNullException to decrypt.
 Engine::Bytes Decrypt(Engine::ByteView source, Engine::ByteView keyBytes);
 Engine::Bytes Encrypt(Engine::ByteView source, Engine::ByteView keyBytes);
+// For a format that fixes its initialisation vector: the result does not begin with it.
+Engine::Bytes EncryptWithIv(Engine::ByteView source, Engine::ByteView keyBytes, Engine::ByteView iv);
 
 namespace V1 {
 void ValidateKeyLength(std::size_t length);

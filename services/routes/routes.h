@@ -10,6 +10,7 @@ void AddAuthRoutes(Router& router, Backend& backend);
 void AddCloudAuthRoutes(Router& router, Backend& backend);
 void AddControlRoutes(Router& router, Backend& backend);
 void AddDocumentRoutes(Router& router, Backend& backend);
+void AddEventRoutes(Router& router, Backend& backend);
 void AddIdentityRoutes(Router& router, Backend& backend);
 void AddPageRoutes(Router& router, Backend& backend);
 void AddResourceRoutes(Router& router, Backend& backend);
@@ -20,6 +21,7 @@ inline void AddAllRoutes(Router& router, Backend& backend) {
     AddCloudAuthRoutes(router, backend);
     AddControlRoutes(router, backend);
     AddDocumentRoutes(router, backend);
+    AddEventRoutes(router, backend);
     AddIdentityRoutes(router, backend);
     AddPageRoutes(router, backend);
     AddResourceRoutes(router, backend);

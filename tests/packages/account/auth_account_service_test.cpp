@@ -8,7 +8,10 @@
 #include "packages/auth-session/auth_session_storage.h"
 #include "packages/auth-session/korvin_uuid.h"
 #include "packages/auth/auth_klog.h"
+#include "packages/event-logging/event_logger_manager.h"
+#include "packages/event-logging/sinks/apps_flyer_event_logger.h"
 #include "packages/webview/web_view_klog.h"
+#include "sdk/analytics/attribution_sdk.h"
 #include "services/backend.h"
 #include "tests/support/accounts/accounts_test.h"
 
@@ -71,8 +74,9 @@ protected:
 };
 
 TEST_F(Accounts, AGuestSignsUpOnceAndReachesTheCloud) {
-    int signUps = 0;
-    const Subscription counting = SignedUp().Subscribe([&] { ++signUps; });
+    using namespace Analytics::EventLogging;
+    EventLoggerManager::Initialize({std::make_shared<AppsFlyerEventLogger>()},
+                                   EventLogClientConfig(LoggerOptions::Kafka));
     EXPECT_FALSE(HasLoginHistory());
     Start(AdditionalClaims::Builder().Add("tier", 1).Add("tier", 2).Build());
     const std::string guest = LogInAsGuest();
@@ -89,7 +93,9 @@ TEST_F(Accounts, AGuestSignsUpOnceAndReachesTheCloud) {
     EXPECT_EQ(CloudUserId(), "");
     EXPECT_EQ(Await(LoginSilentlyAsync()), EResultCode::NoLoginHistory);
     EXPECT_EQ(LogInAsGuest(), guest);
-    EXPECT_EQ(signUps, 1);
+    const auto& reports = dynamic_cast<Sdk::CallRecord&>(Sdk::AttributionSdk::Instance()).Calls();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Arguments["name"], "af_sign_up");
     EXPECT_EQ(log.Errors(), "");
 }
 
