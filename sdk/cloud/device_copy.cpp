@@ -43,7 +43,7 @@ std::optional<StoredDocument> DeviceCopy::Read(const std::string& account, const
     std::optional<StoredDocument> document;
     if (const auto row =
             Open().QueryFirst("SELECT * FROM documents WHERE account = ? AND path = ?", {account, path})) {
-        Json fields = Unseal(*row);
+        Json fields = ParseJson(Unseal(*row));
         document = StoredDocument{row->Integer(NumberColumn), std::move(fields)};
     }
     for (const SqlRow& row : Open().Query("SELECT account, path, kind, fields, checksum, id FROM writes "
@@ -148,12 +148,12 @@ void DeviceCopy::SetAside(const std::string& reason) {
                ", and the server's copy is used.");
 }
 
-Json DeviceCopy::Unseal(const SqlRow& row) const {
+const std::string& DeviceCopy::Unseal(const SqlRow& row) const {
     try {
         const std::string& fields = row.Text(FieldsColumn);
         if (Checksum(row.Text(AccountColumn), row.Text(PathColumn), row.Integer(NumberColumn), fields) ==
             row.Integer(ChecksumColumn))
-            return ParseJson(fields);
+            return fields;
     } catch (const std::bad_variant_access&) {
         // A value of another type is damage too.
     }
@@ -161,7 +161,7 @@ Json DeviceCopy::Unseal(const SqlRow& row) const {
 }
 
 DocumentWrite DeviceCopy::ReadWrite(const SqlRow& row) const {
-    Json fields = Unseal(row);
+    Json fields = ParseJson(Unseal(row));
     return {static_cast<DocumentWrite::Operation>(row.Integer(NumberColumn)), row.Text(PathColumn),
             std::move(fields), row.Integer(IdColumn)};
 }

@@ -51,7 +51,8 @@ private:
     Engine::Database& Open();
     void Verify(Engine::Database& opened) const;
     void SetAside(const std::string& reason);
-    Engine::Json Unseal(const Engine::SqlRow& row) const;
+    // The fields' text, once the row has passed its checksum.
+    const std::string& Unseal(const Engine::SqlRow& row) const;
     DocumentWrite ReadWrite(const Engine::SqlRow& row) const;
 
     std::filesystem::path file;

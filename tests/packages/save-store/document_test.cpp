@@ -1,0 +1,103 @@
+#include "packages/save-store/array_stored_dictionary.h"
+#include "packages/save-store/field_path.h"
+#include "tests/packages/save-store/store_test.h"
+
+namespace Korvin::FirestoreDB {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+using Documents = StoreTest;
+
+struct HeroInfo {
+    LedgerData Ledger;
+    int Level = 0;
+    int Power() { return Level; }
+};
+BOOST_DESCRIBE_STRUCT(HeroInfo, (), (Ledger, Level))
+
+TEST_F(Documents, ASaveWritesOnlyTheFieldsThatWereReadOrSet) {
+    OpenWithLedger();
+    const Json notAHero = {{"Hero", "not a record"}, {"Other", 5}};
+    Await(Sdk::DocumentDatabase::Instance().UpdateAsync(FirestorePath::MyAccountIdPath(), notAHero));
+
+    const auto client = Open();
+    EXPECT_THROW(client->GetData<HeroInfo>(), JsonException);
+    Advance(*client);
+    // Too late for that commit.
+    client->GetData<LedgerData>()->Advance();
+    Flush();
+    EXPECT_EQ(CountOnServer(), 2);
+    EXPECT_EQ(OnServer()["Hero"], "not a record");
+    EXPECT_EQ(OnServer()["Other"], 5);
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(Documents, ADeletionWaitsForACommit) {
+    const auto client = OpenWithLedger();
+    client->Delete();
+    EXPECT_TRUE(client->IsDocumentCached());
+    EXPECT_FALSE(client->GetData<LedgerData>());
+    EXPECT_NE(client->GetOrAddData<LedgerData>(), client->GetOrAddData<LedgerData>());
+    EXPECT_THROW(client->Delete(), InvalidOperationException);
+    Flush();
+    EXPECT_EQ(CountOnServer(), 1);
+
+    client->Commit();
+    Flush();
+    EXPECT_TRUE(OnServer().is_null());
+    client->Discard();
+    client->Commit();
+    EXPECT_THAT(log.Errors(), HasSubstr("Error Message: Document is null."));
+}
+
+TEST_F(Documents, OnlyTheOwnerReachesADocument) {
+    EXPECT_THROW(Await(FirestoreClientFactory::CreateClient("user", "somebody-else")),
+                 Sdk::DocumentDatabaseException);
+    FirestoreClient client("user");
+    EXPECT_THROW(Await(client.GetDocumentAsync("../x")), ArgumentException);
+
+    // A refused write must not hold up those behind it.
+    Await(Sdk::DocumentDatabase::Instance().SetAsync("user/somebody-else", Json::object()));
+    OpenWithLedger();
+    EXPECT_THAT(log.Errors(), HasSubstr("belongs to another account"));
+    EXPECT_EQ(CountOnServer(), 1);
+
+    Await(Account::AuthAccountService::LogoutAsync());
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<Exception>(HasSubstr("로그인 기록이 없습니다.")));
+}
+
+TEST_F(Documents, AnExpiredTokenIsRenewed) {
+    const auto client = OpenWithLedger();
+    services.SetClockOffset(std::chrono::hours(3));
+    Advance(*client);
+    Flush();
+    EXPECT_EQ(CountOnServer(), 2);
+}
+
+TEST(StoreNames, FieldsAndPaths) {
+    for (const auto& [type, field] : {std::pair{"GameData", "Game"},
+                                      {"UserInfoData", "UserInfo"},
+                                      {"InfoData", "Info"},
+                                      {"Data", "Data"}})
+        EXPECT_EQ(FieldNameOfType(type), field);
+    EXPECT_EQ(DbDocumentPath::FromFullPath("user/abc/items/x"), (DbDocumentPath{"user/abc/items", "x"}));
+    for (const char* path : {"", "user", "/abc", "user/", "a/b/c"})
+        EXPECT_THROW(DbDocumentPath::FromFullPath(path), ArgumentException) << path;
+    EXPECT_THAT(FieldPath<HeroInfo>::Build(&HeroInfo::Ledger, &LedgerData::Count),
+                ElementsAre("Hero", "Ledger", "Count"));
+    EXPECT_THROW(FieldPathParser<HeroInfo>::Parse(&HeroInfo::Power), ArgumentException);
+}
+
+TEST(ArrayStoredDictionary, IsStoredAsSortedElements) {
+    using Dictionary = ArrayStoredDictionary<int>;
+    const Dictionary dictionary = {{"b", 2}, {"a", 1}};
+    EXPECT_EQ(ToJsonText(dictionary), R"({"Elements":[{"Key":"a","Value":1},{"Key":"b","Value":2}]})");
+    EXPECT_EQ(FromJson<Dictionary>(ToJson(dictionary)), dictionary);
+    EXPECT_THROW(Dictionary().SetElements({{"a", 1}, {"a", 2}}), ArgumentException);
+}
+
+}  // namespace
+}  // namespace Korvin::FirestoreDB
