@@ -140,7 +140,7 @@ private:
     void Run(const std::stop_token& stop) {
         constexpr int WorkingPollMilliseconds = 50, IdlePollMilliseconds = 60'000;
         while (!stop.stop_requested()) {
-            TakeArrivals();
+            StartArrivals();
             int running = 0;
             curl_multi_perform(multi.get(), &running);
             EndFinished();
@@ -150,12 +150,18 @@ private:
         while (!active.empty()) Drop(active.back().get());
     }
 
-    void TakeArrivals() {
-        const std::lock_guard lock(mutex);
-        for (auto& transfer : std::exchange(arriving, {})) {
-            if (Reachability::IsReachable()) curl_multi_add_handle(multi.get(), transfer->Easy());
-            active.push_back(std::move(transfer));
+    void StartArrivals() {
+        for (const auto& transfer : TakeArrivals()) {
+            active.push_back(transfer);
+            const bool started = Reachability::IsReachable() &&
+                                 curl_multi_add_handle(multi.get(), transfer->Easy()) == CURLM_OK;
+            if (!started) End(transfer.get(), CURLE_COULDNT_CONNECT);
         }
+    }
+
+    std::vector<std::shared_ptr<Transfer>> TakeArrivals() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(arriving, {});
     }
 
     void EndFinished() {

@@ -1,12 +1,10 @@
 #include "packages/configuration/emulator_detector_plugin.h"
 
 #include "engine/core/format.h"
-#include "packages/logging/package_log.h"
+#include "packages/configuration/config_klog.h"
 
 namespace Korvin::EmulatorDetectorPlugin {
 namespace {
-
-using ConfigKLog = PackageLog<"Configuration", Quiet>;
 
 template <class Answer>
 Answer Ask(Answer (Sdk::EmulatorDetector::*question)(), const char* name, Answer neutral) {

@@ -56,6 +56,12 @@ Bytes RunCipher(Direction direction, ByteView input, ByteView key, ByteView iv) 
     return output;
 }
 
+NativeAlloc<char> BufferOf(ByteView bytes) {
+    NativeAlloc<char> buffer(static_cast<int>(bytes.size()));
+    bytes.copy(buffer.ToPointer(), bytes.size());
+    return buffer;
+}
+
 bool IsV2(Version version) {
     if (version != Version::V1 && version != Version::V2) throw NotImplementedException();
     return version == Version::V2;
@@ -92,14 +98,14 @@ std::string EncryptBase64String(ByteView source, std::string_view key, Version v
     return ToBase64(Encrypt(source, AesKey(key, version)));
 }
 
-Bytes NonAllocDecryptBytes(ByteView source, ByteView key, Version version) {
+NativeAlloc<char> NonAllocDecryptBytes(ByteView source, ByteView key, Version version) {
     if (source.empty()) throw ArgumentNullException("source", NothingToDecrypt);
-    return Decrypt(source, AesKey(key, version));
+    return BufferOf(Decrypt(source, AesKey(key, version)));
 }
 
-Bytes NonAllocEncryptBytes(ByteView source, ByteView key, Version version) {
+NativeAlloc<char> NonAllocEncryptBytes(ByteView source, ByteView key, Version version) {
     if (source.empty()) throw ArgumentNullException("source", NothingToEncrypt);
-    return Encrypt(source, AesKey(key, version));
+    return BufferOf(Encrypt(source, AesKey(key, version)));
 }
 
 Bytes Decrypt(ByteView source, ByteView keyBytes) {

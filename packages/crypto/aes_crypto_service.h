@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/bytes.h"
+#include "packages/crypto/native_alloc.h"
 
 namespace Korvin::AesCryptoService {
 
@@ -19,8 +20,8 @@ std::optional<std::string> DecryptBase64String(std::string_view source, std::str
                                                Version version);
 std::string EncryptBase64String(Engine::ByteView source, std::string_view key, Version version);
 
-Engine::Bytes NonAllocDecryptBytes(Engine::ByteView source, Engine::ByteView key, Version version);
-Engine::Bytes NonAllocEncryptBytes(Engine::ByteView source, Engine::ByteView key, Version version);
+NativeAlloc<char> NonAllocDecryptBytes(Engine::ByteView source, Engine::ByteView key, Version version);
+NativeAlloc<char> NonAllocEncryptBytes(Engine::ByteView source, Engine::ByteView key, Version version);
 
 // The cipher alone, with an AES key. Data that holds nothing is an ArgumentNullException to decrypt.
 Engine::Bytes Decrypt(Engine::ByteView source, Engine::ByteView keyBytes);

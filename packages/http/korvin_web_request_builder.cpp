@@ -48,7 +48,7 @@ Builder& Builder::UseKorvinHeaders() {
     return AddMiddleware(std::make_shared<KorvinHeadersMiddleware>());
 }
 
-Builder& Builder::UseRequestResponseVerboseLogging(const KLogImpl& logger) {
+Builder& Builder::UseRequestResponseVerboseLogging(const IKLogger& logger) {
     constexpr int AfterAllOthers = 0x7FFF;
     return AddMiddleware(std::make_shared<LoggingVerboseMiddleware>(logger), AfterAllOthers);
 }

@@ -24,7 +24,7 @@ public:
     KorvinWebRequestBuilder& UseKorvinHeaders();
     // Runs last, so it sees the request as it is sent. The logger must outlive the client.
     KorvinWebRequestBuilder& UseRequestResponseVerboseLogging(
-        const KLogImpl& logger = KorvinHttpKLog::Logger());
+        const IKLogger& logger = KorvinHttpKLog::Logger());
 
 private:
     std::optional<Engine::Uri> baseAddress;

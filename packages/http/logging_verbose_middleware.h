@@ -9,7 +9,7 @@ namespace Korvin::Scripting::KorvinHttp {
 
 class LoggingVerboseMiddleware final : public IHttpMiddleware {
 public:
-    explicit LoggingVerboseMiddleware(const KLogImpl& logger) : logger(logger) {}
+    explicit LoggingVerboseMiddleware(const IKLogger& logger) : logger(logger) {}
 
     Engine::Task<HttpResponseContext> ProcessAsync(HttpRequestContext* request, MiddlewareNextHandler next,
                                                    Engine::CancellationToken) override;
@@ -18,7 +18,7 @@ private:
     void LogRequest(const HttpRequestContext& request) const;
     void LogResponse(const HttpResponseContext& response) const;
 
-    const KLogImpl& logger;
+    const IKLogger& logger;
 };
 
 }  // namespace Korvin::Scripting::KorvinHttp

@@ -69,13 +69,12 @@ std::string KLogInformation::ToString() const {
     return fmt::format("<a href=\"{}\">{}</a>", DocumentationLink, Colored(name, "0066CC"));
 }
 
-void KLogImpl::Log(Korvin::LogLevel level, std::string_view message, Caller caller) const {
-    if (!IsEnableFlags(level)) return;
+void KLogImpl::Write(Korvin::LogLevel level, const std::string& line) const {
     using Engine::Log::Severity;
     const Severity severity = level == LogLevel::Error     ? Severity::Error
                               : level == LogLevel::Warning ? Severity::Warning
                                                            : Severity::Info;
-    Engine::Log::Write(severity, BuildLine(level, message, caller));
+    Engine::Log::Write(severity, line);
 }
 
 std::string KLogImpl::BuildLine(Korvin::LogLevel level, std::string_view message, Caller caller) const {
@@ -83,7 +82,7 @@ std::string KLogImpl::BuildLine(Korvin::LogLevel level, std::string_view message
     const std::string who = identity.IsEmpty() ? "" : identity.ToString() + '|';
     if (!LogUtil::IsFormattingEnabled) return fmt::format("KLog|{}|{}{}", name, who, message);
     return fmt::format("{}|{}|{}{} (at <b>{}</b>)", Colored("KLog", "FFFFFF"), Colored(name, color), who,
-                       ColoredByLine(message, color, LogEntryLines), CallerLink(caller));
+                       ColoredByLine(message, color, entryLines), CallerLink(caller));
 }
 
 }  // namespace Korvin

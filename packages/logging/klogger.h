@@ -30,7 +30,7 @@ constexpr LogLevel operator|(LogLevel a, LogLevel b) {
 
 namespace LogUtil {
 // For a console that shows rich text: colours, and links to the caller and the documentation.
-inline bool IsFormattingEnabled = false;
+inline std::atomic<bool> IsFormattingEnabled = false;
 }  // namespace LogUtil
 
 struct KLogInformation {
@@ -43,23 +43,30 @@ struct KLogInformation {
     std::string ToString() const;
 };
 
-class KLogImpl {
+ENGINE_DECLARE_EXCEPTION(KLogException, Engine::Exception, "The logger failed.");
+
+class IKLogOptions {
+public:
+    virtual ~IKLogOptions() = default;
+
+    virtual Korvin::LogLevel LogLevel() const = 0;
+    virtual void SetLogLevel(Korvin::LogLevel levels) = 0;
+    virtual bool IsEnableFlags(Korvin::LogLevel levels) const = 0;
+    virtual void EnableFlags(Korvin::LogLevel levels) = 0;
+    virtual void DisableFlags(Korvin::LogLevel levels) = 0;
+
+    // How many lines of a formatted message are coloured one by one: -1 for all, 0 for no colour.
+    virtual int LogEntryLines() const = 0;
+    virtual void SetLogEntryLines(int lines) = 0;
+};
+
+class IKLogger : public IKLogOptions {
 public:
     using Caller = std::source_location;
 
-    explicit KLogImpl(KLogInformation identity = {}) : identity(std::move(identity)) {}
-
-    // How many lines of a formatted message are coloured one by one: -1 for all, 0 for no colour.
-    int LogEntryLines = -1;
-
-    // Everything but Verbose at first.
-    Korvin::LogLevel LogLevel() const { return static_cast<Korvin::LogLevel>(mask.load()); }
-    void SetLogLevel(Korvin::LogLevel levels) { mask = static_cast<std::uint8_t>(levels); }
-    bool IsEnableFlags(Korvin::LogLevel levels) const { return mask & static_cast<std::uint8_t>(levels); }
-    void EnableFlags(Korvin::LogLevel levels) { mask |= static_cast<std::uint8_t>(levels); }
-    void DisableFlags(Korvin::LogLevel levels) { mask &= ~static_cast<std::uint8_t>(levels); }
-
-    void Log(Korvin::LogLevel level, std::string_view message, Caller caller = Caller::current()) const;
+    void Log(Korvin::LogLevel level, std::string_view message, Caller caller = Caller::current()) const {
+        if (IsEnableFlags(level)) Write(level, BuildLine(level, message, caller));
+    }
     void Verbose(std::string_view message, Caller caller = Caller::current()) const {
         Log(LogLevel::Verbose, message, caller);
     }
@@ -84,10 +91,32 @@ public:
     }
 
 private:
-    std::string BuildLine(Korvin::LogLevel level, std::string_view message, Caller caller) const;
+    virtual std::string BuildLine(Korvin::LogLevel level, std::string_view message, Caller caller) const = 0;
+    virtual void Write(Korvin::LogLevel level, const std::string& line) const = 0;
+};
+
+// Writes to the console. At first every level but Verbose is on.
+class KLogImpl : public IKLogger {
+public:
+    explicit KLogImpl(KLogInformation identity = {}) : identity(std::move(identity)) {}
+
+    Korvin::LogLevel LogLevel() const override { return static_cast<Korvin::LogLevel>(mask.load()); }
+    void SetLogLevel(Korvin::LogLevel levels) override { mask = Bits(levels); }
+    bool IsEnableFlags(Korvin::LogLevel levels) const override { return mask & Bits(levels); }
+    void EnableFlags(Korvin::LogLevel levels) override { mask |= Bits(levels); }
+    void DisableFlags(Korvin::LogLevel levels) override { mask &= ~Bits(levels); }
+    int LogEntryLines() const override { return entryLines; }
+    void SetLogEntryLines(int lines) override { entryLines = lines; }
+
+private:
+    static std::uint8_t Bits(Korvin::LogLevel levels) { return static_cast<std::uint8_t>(levels); }
+
+    std::string BuildLine(Korvin::LogLevel level, std::string_view message, Caller caller) const override;
+    void Write(Korvin::LogLevel level, const std::string& line) const override;
 
     KLogInformation identity;
     std::atomic<std::uint8_t> mask = 254;
+    std::atomic<int> entryLines = -1;
 };
 
 }  // namespace Korvin

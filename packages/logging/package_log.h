@@ -26,17 +26,16 @@ struct LogName {
     char Text[Size];
 };
 
-template <LogName DisplayName, LevelRule Rule = nullptr, LogName Organization = "Korvin">
-class PackageLog {
+// The operations of `Facade::Logger()` as static ones.
+template <class Facade>
+class LogFacade {
+    static IKLogger& Logger() { return Facade::Logger(); }
+
 public:
     using Caller = std::source_location;
 
-    // Never destroyed, since pooled threads and other statics may write until the very end.
-    static KLogImpl& Logger() {
-        static KLogImpl* const logger = Create();
-        return *logger;
-    }
-
+    static int LogEntryLines() { return Logger().LogEntryLines(); }
+    static void SetLogEntryLines(int lines) { Logger().SetLogEntryLines(lines); }
     static Korvin::LogLevel LogLevel() { return Logger().LogLevel(); }
     static void SetLogLevel(Korvin::LogLevel levels) { Logger().SetLogLevel(levels); }
     static bool IsEnableFlags(Korvin::LogLevel levels) { return Logger().IsEnableFlags(levels); }
@@ -66,6 +65,16 @@ public:
     [[nodiscard]] static Exception Fatal(Exception error, Caller caller = Caller::current()) {
         return Logger().Fatal(std::move(error), caller);
     }
+};
+
+template <LogName DisplayName, LevelRule Rule = nullptr, LogName Organization = "Korvin">
+class PackageLog : public LogFacade<PackageLog<DisplayName, Rule, Organization>> {
+public:
+    // Never destroyed, since pooled threads and other statics may write until the very end.
+    static KLogImpl& Logger() {
+        static KLogImpl* const logger = Create();
+        return *logger;
+    }
 
 private:
     static KLogImpl* Create() {
@@ -76,6 +85,11 @@ private:
 };
 
 // For code without a package of its own.
-using KLog = PackageLog<"", nullptr, "">;
+class KLog : public LogFacade<KLog> {
+public:
+    static IKLogger& Logger();
+    // It must outlive whoever may write. Null goes back to the nameless console logger.
+    static void SetLogger(IKLogger* logger);
+};
 
 }  // namespace Korvin

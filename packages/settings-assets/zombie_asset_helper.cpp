@@ -1,10 +1,26 @@
 #include "packages/settings-assets/zombie_asset_helper.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/errors.h"
 #include "engine/core/program.h"
 #include "engine/core/strings.h"
 
 namespace Korvin::ZombieAssetHelper {
+
+std::string GetAssetFolder(Lineage settings) {
+    std::vector<std::string> folders;
+    for (const ZombieAssetSetting& setting : settings) {
+        if (!Engine::IsBlank(setting.AssetFolder)) folders.emplace_back(Engine::Trim(setting.AssetFolder));
+    }
+    if (folders.empty()) return std::string(ZombieAssetGlobalSetting::DefaultAssetFolder);
+    return Engine::ReplaceAll(Engine::Join(folders, "/"), "\\", "/");
+}
+
+bool IsUsedOnEditorOnly(Lineage settings) {
+    return std::ranges::any_of(settings, &ZombieAssetSetting::UseOnEditorOnly);
+}
 
 std::string ResolveResourcesFolder(std::string_view assetFolder) {
     constexpr std::string_view root = "/Resources/";
@@ -16,15 +32,15 @@ std::string ResolveResourcesFolder(std::string_view assetFolder) {
     throw Engine::Exception("Failed to resolve resources folder from assetFolder. (\"" + folder + "\")");
 }
 
-std::string GetResourcesPath(const ZombieAssetSetting& setting, const std::string& typeName,
+std::string GetResourcesPath(Lineage settings, const std::string& typeName,
                              const std::string& specificAssetName) {
-    if (setting.UseOnEditorOnly) {
+    if (IsUsedOnEditorOnly(settings)) {
         throw Engine::InvalidOperationException(
             typeName + " type asset is an editor asset. It can't load not in Editor.");
     }
-    const std::string customName(Engine::Trim(setting.CustomAssetName));
+    const std::string customName(Engine::Trim(settings.back().CustomAssetName));
     const std::string& defaultName = customName.empty() ? typeName : customName;
-    return ResolveResourcesFolder(setting.AssetFolder) +
+    return ResolveResourcesFolder(GetAssetFolder(settings)) +
            (specificAssetName.empty() ? defaultName : specificAssetName);
 }
 

@@ -1,4 +1,5 @@
-// Commands for the run itself: its clock, and the errors it expects.
+// Commands for the run itself: its clock, its network, and the errors it expects.
+#include "engine/net/reachability.h"
 #include "tests/drive/commands.h"
 
 namespace Drive {
@@ -13,6 +14,11 @@ void Clock(Driver& driver, const Arguments& words) {
     driver.LetClockRunOn(words[0] == "run");
 }
 
+void Network(Driver&, const Arguments& words) {
+    if (words[0] != "on" && words[0] != "off") Fail("expected on or off");
+    Engine::Reachability::SetReachable(words[0] == "on");
+}
+
 void AllowError(Driver& driver, const Arguments& words) {
     driver.AllowError(words[0]);
 }
@@ -22,6 +28,7 @@ void AllowError(Driver& driver, const Arguments& words) {
 void AddRunCommands(Driver& driver) {
     driver.AddCommand("wait SECONDS", Wait);
     driver.AddCommand("clock run|hold", Clock);
+    driver.AddCommand("network on|off", Network);
     driver.AddCommand("allow-error TEXT", AllowError);
 }
 

@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     Fuzz::Attempt([&] { TambleCsv::CsvConvert::DeserializeArray<Fuzz::Row>(bytes); });
     Extension::Localization::ParseLocalizationCsv(text, "~");
     Fuzz::Attempt([&] { OdsConverter::ConvertContentToCsv(bytes); });
-    Fuzz::Attempt([&] { ReadZip(bytes); });
+    Fuzz::Attempt([&] { Korvin::ReadZip(bytes); });
     return 0;
 }

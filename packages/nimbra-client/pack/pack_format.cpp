@@ -42,11 +42,11 @@ std::function<Bytes(ByteView)> Encryption::GetFileDecrypter(const std::string& g
 }
 
 Bytes Encryption::Decrypt(ByteView source, const std::string& key) {
-    return Aes::NonAllocDecryptBytes(source, key, Aes::Version::V2);
+    return Aes::NonAllocDecryptBytes(source, key, Aes::Version::V2).ToArray();
 }
 
 Bytes Encryption::Encrypt(ByteView source, const std::string& key) {
-    return Aes::NonAllocEncryptBytes(source, key, Aes::Version::V2);
+    return Aes::NonAllocEncryptBytes(source, key, Aes::Version::V2).ToArray();
 }
 
 Bytes Hashing::ComputeHash(ByteView source) {

@@ -166,7 +166,7 @@ Engine::Task<Source> DecryptZipStreamToDataLoaderWithKeyAsync(Bytes stream, std:
                                                               std::string gcpProjectId) {
     return Engine::OnPool([stream = std::move(stream), decrypt = Decryption(gcpProjectId, version)] {
         return Serve(MakeMap(ReadZipWithoutFolders(stream), [&](ByteView bytes) {
-            return AesCryptoService::NonAllocDecryptBytes(bytes, decrypt.Key, decrypt.Scheme);
+            return AesCryptoService::NonAllocDecryptBytes(bytes, decrypt.Key, decrypt.Scheme).ToArray();
         }));
     });
 }

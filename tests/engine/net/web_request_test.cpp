@@ -69,6 +69,15 @@ TEST_F(WebRequests, WithoutAnAnswerTheStatusIsZero) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(WebRequests, AFlickeringNetworkLeavesNoneHanging) {
+    const std::jthread flicker([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) Reachability::SetReachable(!Reachability::IsReachable());
+    });
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_FALSE(SendWebRequestAndWait({.Url = server.Url(), .Limits = {.StallSeconds = 5}}).TimedOut);
+    }
+}
+
 TEST_F(WebRequests, ASilentServerIsGivenUpOnOrCancelled) {
     Testing::LocalServices services;
     services.SetCondition("ping", Services::Condition::Silent);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/errors.h"
+#include "packages/crypto/aes_crypto_settings.h"
 
 namespace Korvin::AesCryptoService {
 namespace {
@@ -35,9 +36,9 @@ TEST(Aes, AnEmptyTextCannotBeDecrypted) {
 TEST(Aes, EachEncryptionDiffersAndReadsBack) {
     for (const Version version : {Version::V1, Version::V2}) {
         const std::string key(24, 'k');
-        const std::string first = NonAllocEncryptBytes("text", key, version);
-        EXPECT_NE(first, NonAllocEncryptBytes("text", key, version));
-        EXPECT_EQ(NonAllocDecryptBytes(first, key, version), "text");
+        const std::string first = NonAllocEncryptBytes("text", key, version).ToArray();
+        EXPECT_NE(first, NonAllocEncryptBytes("text", key, version).ToArray());
+        EXPECT_EQ(NonAllocDecryptBytes(first, key, version).ToArray(), "text");
     }
 }
 
@@ -49,6 +50,25 @@ TEST(Aes, RefusesBadInput) {
                  Engine::ArgumentOutOfRangeException);
     EXPECT_THROW(NonAllocDecryptBytes(Hello, "passphrase", Version(2)), Engine::NotImplementedException);
     EXPECT_EQ(DecryptBase64String("ab!d", "passphrase", Version::V2), std::nullopt);
+}
+
+TEST(Aes, TheShippedKeyIsAValidOne) {
+    EXPECT_EQ(
+        DecryptBase64String(EncryptBase64String("text", PublicKey(), Version::V1), PublicKey(), Version::V1),
+        "text");
+}
+
+TEST(NativeAlloc, GuardsItsBoundsAndItsDisposal) {
+    NativeAlloc<int> buffer(2);
+    buffer[0] = 7;
+    buffer[1] = 8;
+    EXPECT_EQ(buffer.ToArray(), (std::vector{7, 8}));
+    EXPECT_THROW(buffer[2], Engine::ArgumentOutOfRangeException);
+    buffer.Dispose();
+    buffer.Dispose();
+    EXPECT_THROW(buffer.ToArray(), Engine::ObjectDisposedException);
+    EXPECT_THROW(buffer[0], Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(NativeAlloc<int>(0), Engine::ArgumentNullException);
 }
 
 }  // namespace

@@ -19,6 +19,16 @@ TEST(PackageLog, WritesTheLevelsOfItsMaskUnderItsName) {
     EXPECT_EQ(log.Errors(), "KLog|ERROR|nameless\n");
 }
 
+TEST(PackageLog, TheSharedLoggerCanBeReplaced) {
+    const Testing::LogCapture log;
+    KLog::SetLogger(&ShopLog::Logger());
+    KLog::Debug("hidden");
+    KLog::Info("lent");
+    KLog::SetLogger(nullptr);
+    KLog::Info("own");
+    EXPECT_EQ(log.Text(), "KLog|INFO|Korvin.Shop|lent\nKLog|INFO|own\n");
+}
+
 TEST(PackageLog, FatalStampsTheErrorWhateverTheMaskAndWritesNothing) {
     const Testing::LogCapture log;
     ShopLog::SetLogLevel(LogLevel::None);
@@ -30,7 +40,7 @@ TEST(PackageLog, FatalStampsTheErrorWhateverTheMaskAndWritesNothing) {
 TEST(PackageLog, FormattedLinesColourTheFirstLinesApartAndNameTheCaller) {
     const Testing::LogCapture log;
     LogUtil::IsFormattingEnabled = true;
-    KLog::Logger().LogEntryLines = 1;
+    KLog::SetLogEntryLines(1);
     KLog::Debug("a\nb\nc");
     EXPECT_THAT(log.Text(),
                 testing::HasSubstr("|<color=#57AEFF>a</color>\n<color=#57AEFF>b\nc</color> (at <b><a "));

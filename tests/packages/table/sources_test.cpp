@@ -69,7 +69,8 @@ TEST_F(Sources, EncryptedArchivesAndFoldersOpenWithTheKeyOfTheirName) {
 
         const fs::path raw = WriteZip(
             "7.zip",
-            {{"Stage.csv", AesCryptoService::NonAllocEncryptBytes("rows", GetKey("project", "7"), scheme)}});
+            {{"Stage.csv",
+              AesCryptoService::NonAllocEncryptBytes("rows", GetKey("project", "7"), scheme).ToArray()}});
         EXPECT_EQ(
             Served(Await(DecryptZipStreamToDataLoaderWithKeyAsync(Engine::ReadFile(raw), "7", "project")),
                    "Stage"),
