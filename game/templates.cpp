@@ -1,5 +1,6 @@
 #include "game/templates.h"
 
+#include "game/stage/game_scene.h"
 #include "game/ui/popups/block_popup.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/popups/simple_popup.h"
@@ -9,6 +10,7 @@
 namespace Brackmoor::Game {
 
 void RegisterGameTemplates() {
+    RegisterGameScene();
     PopupManager::Register<BlockPopup>();
     PopupManager::Register<LanguagePopup>();
     PopupManager::Register<LoadingPopup>();

@@ -7,8 +7,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view Layers[] = {"Background", "Default", "Field",      "Unit",
-                                       "Effect",     "UI",      "UIParticle", "Popup"};
+constexpr std::string_view Layers[] = {"Background", "Default", "Field",      "Unit", "Effect",
+                                       "UI",         "UIUnit",  "UIParticle", "Popup"};
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// From back to front: "Background", "Default", "Field", "Unit", "Effect", "UI", "UIParticle", "Popup".
-// Any other name is logged as an error and stands for "Default".
+// From back to front: "Background", "Default", "Field", "Unit", "Effect", "UI", "UIUnit", "UIParticle",
+// "Popup". Any other name is logged as an error and stands for "Default".
 class SortingLayer {
 public:
     SortingLayer() = default;

@@ -1,0 +1,56 @@
+#include "game/stage/hud/damage_panel.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "game/battle/monsters/monster.h"
+#include "game/ui/kit/kit.h"
+
+namespace Brackmoor::Game {
+
+void UIDamage::Show(Vec2 panelPosition, float damage) {
+    // Seven digits are as many as a float can vouch for.
+    text->SetText(ToText(damage, "G7"));
+    place = panelPosition + Vec2(0, 40);
+    age = 0;
+    GetNode().SetActive(true);
+    GetNode().SetAsLastSibling();
+}
+
+// It rises for 0.2 s, fades for the next 0.2 s, and is free again after 0.6 s.
+void UIDamage::Animate() {
+    age += Time::DeltaTime();
+    const float stillToRise = std::pow(std::max(1 - age / 0.2f, 0.0f), 5.0f);
+    GetNode().SetLocalPosition(place - Vec2(0, 20 * stillToRise));
+    text->Color.A = std::clamp(2 - age / 0.2f, 0.0f, 1.0f);
+    if (age >= 0.6f) GetNode().SetActive(false);
+}
+
+// Also when the whole screen is hidden, so that no number lingers into the next play.
+void UIDamage::OnDisable() {
+    GetNode().SetActive(false);
+    panel->ReleaseDamage(*this);
+}
+
+DamagePanel& DamagePanel::Build(Node& parent) {
+    return AddRect(parent, "damagePanel").GetNode().Add<DamagePanel>();
+}
+
+void DamagePanel::ShowDamage(const Monster& monster, float damage) {
+    if (uIs.empty()) CreateUIs();
+    UIDamage* const number = uIs.front();
+    uIs.pop_front();
+    number->Show(GetNode().World().Inverse().Point(monster.Position()), damage);
+}
+
+void DamagePanel::CreateUIs() {
+    for (int i = 0; i < 10; ++i) {
+        Text& text = Kit::Label(GetNode(), "damage", 36);
+        text.GetRect().Place({0, 0}, {240, 56});
+        text.GetNode().SetActive(false);
+        uIs.push_back(&text.GetNode().Add<UIDamage>(*this, text));
+    }
+}
+
+}  // namespace Brackmoor::Game
