@@ -13,7 +13,7 @@ namespace Brackmoor::Game {
 
 class UICharacter : public Component {
 public:
-    static constexpr Vec2 PlainSize{256, 320}, HeroSize{292, 408};
+    static constexpr Vec2 PlainSize{256, 320}, HeroSize{292, 416};
 
     // Both are roots of templates.
     static void BuildPlain(Node& root);

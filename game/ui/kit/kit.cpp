@@ -48,6 +48,34 @@ Image& Rays(Node& parent, std::string name, Color color) {
     return rays;
 }
 
+Node& Spotlight(Node& parent, Vec2 offset, float size) {
+    Node& light = AddRect(parent, "spotlight").Place(offset, Vec2(size)).GetNode();
+    Rays(light, "rays", Theme::Gold.WithAlpha(0.6f));
+    Icon(light, "glow", "glow_round").Color = Theme::Gold.WithAlpha(0.4f);
+    AddRect(light, "twinkles")
+        .GetNode()
+        .Add<ParticleSystem>(ParticleSettings{.Sprite = RequireSprite("icon_sparkle"),
+                                              .Burst = 8,
+                                              .Rate = 9,
+                                              .Loop = true,
+                                              .PlayOnEnable = true,
+                                              .Lifetime = {0.8f, 1.5f},
+                                              .Speed = {20, 70},
+                                              .Area = Vec2(size * 0.7f),
+                                              .Size = {30, 70},
+                                              .EndScale = 0.3f,
+                                              .Spin = {-90, 90},
+                                              .Unscaled = true});
+    return light;
+}
+
+Image& Banner(Node& parent, std::string key) {
+    Image& ribbon = AddImage(parent, "banner", RequireSprite("ribbon"));
+    ribbon.RaycastTarget = false;
+    Localized(Label(ribbon.GetNode(), "textTitle", 66), std::move(key)).GetRect().Stretch({110, 52, 110, 12});
+    return ribbon;
+}
+
 ParticleSystem& Sparks(Node& parent, std::string name, float radius) {
     return AddRect(parent, std::move(name))
         .GetNode()

@@ -41,6 +41,10 @@ UIImage& FittedImage(Node& parent, std::string name, Vec2 offset, Vec2 box);
 Image& Spinner(Node& parent, std::string name);
 // Slowly turning rays, to put behind a prize.
 Image& Rays(Node& parent, std::string name, Color color = Theme::Gold);
+// Rays, a glow and twinkles: the stage for a celebration.
+Node& Spotlight(Node& parent, Vec2 offset, float size);
+// A ribbon with a heading; place it at Theme::BannerSize.
+Image& Banner(Node& parent, std::string key);
 // A burst of sparks at each Play.
 ParticleSystem& Sparks(Node& parent, std::string name, float radius);
 
@@ -80,6 +84,8 @@ Node& ButtonRow(Node& parent);
 // Fades `root` and springs `content` in with "Show", which plays on enabling, and out with "Hide". It runs
 // while the game is paused.
 Animator& AddShowAndHide(Node& root, Node& content, float hideSeconds = 0.12f);
+// Springs a node up from nothing whenever it is switched on.
+void AddPopIn(Node& node, float seconds = 0.3f);
 // A gentle, endless swell.
 void AddPulse(Node& node, float amount = 0.06f);
 
@@ -98,6 +104,13 @@ Window AddFrame(Node& parent, Vec2 size, std::string titleKey = {});
 // A backdrop with such a panel, and the popup's close button on its corner.
 enum class Close { Button, None };
 Window AddWindow(BasePopup& popup, Vec2 size, std::string titleKey = {}, Close close = Close::Button);
+
+// A window that takes the whole screen but for the top bar's strip.
+Window AddPage(BasePopup& popup, std::string titleKey);
+// A well that fills its parent and scrolls. It answers the column for the entries.
+Node& ScrollingWell(Node& parent, float spacing);
+// A well with rays across the top of its parent, for a prize to stand in.
+Node& Showcase(Node& parent, float height);
 
 // "Tap to continue", pulsing near the bottom of the screen.
 Text& TouchPrompt(Node& parent, std::string name);

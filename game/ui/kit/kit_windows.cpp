@@ -21,6 +21,15 @@ Animator& AddShowAndHide(Node& root, Node& content, float hideSeconds) {
     return animator;
 }
 
+void AddPopIn(Node& node, float seconds) {
+    Animator& animator = node.Add<Animator>();
+    animator.Unscaled = true;
+    animator.DefaultState = "PopIn";
+    animator.AddClip("PopIn", {.Length = seconds, .Pose = [&node](float t) {
+                                   node.SetLocalScale(Lerp(0.1f, 1.0f, Eased(Ease::OutBack, t)));
+                               }});
+}
+
 void AddPulse(Node& node, float amount) {
     Animator& animator = node.Add<Animator>();
     animator.Unscaled = true;
@@ -59,6 +68,32 @@ Window AddWindow(BasePopup& popup, Vec2 size, std::string titleKey, Close close)
         RectOf(*popup.ButtonClose).Place(Alignment::TopRight, {18, 38}, {104, 108});
     }
     return window;
+}
+
+Window AddPage(BasePopup& popup, std::string titleKey) {
+    const Window window = AddWindow(popup, {1020, 1740}, std::move(titleKey));
+    popup.GetNode().Find("blocker")->Get<Image>()->Color = Theme::Outline;
+    RectTransform::Of(window.Frame).SetAnchoredPosition({0, -60});
+    RectTransform::Of(window.Body).Stretch({36, 52, 36, 100});
+    return window;
+}
+
+Node& ScrollingWell(Node& parent, float spacing) {
+    ScrollRect& scroll = AddScrollRect(Panel(parent, "well", Surface::Inset).GetNode(), "scroll");
+    scroll.GetRect().Stretch({6, 6, 6, 6});
+    LinearLayout& column = scroll.Content().GetNode().Add<LinearLayout>(LayoutAxis::Column, spacing);
+    column.Padding = {0, 18, 0, 18};
+    column.FitHeight = true;
+    return column.GetNode();
+}
+
+Node& Showcase(Node& parent, float height) {
+    Node& well = Panel(parent, "showcase", Surface::Inset)
+                     .GetRect()
+                     .StretchAcross(Alignment::Top, 0, height)
+                     .GetNode();
+    Rays(well, "rays").GetRect().Place({0, 0}, Vec2(height));
+    return well;
 }
 
 Text& TouchPrompt(Node& parent, std::string name) {

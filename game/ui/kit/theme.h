@@ -15,9 +15,11 @@ inline constexpr Color Ink = Color::Hex(0x4a3a5e), FaintInk = Color::Hex(0x94795
 inline constexpr Color Gold = Color::Hex(0xffc93c), Lilac = Color::Hex(0xd9c6ff), Good = Color::Hex(0x8fe36b),
                        Bad = Color::Hex(0xff7a6b);
 // Behind a popup.
-inline constexpr Color Dim = Outline.WithAlpha(0.72f);
+inline constexpr Color Dim = Outline.WithAlpha(0.72f), DeepDim = Outline.WithAlpha(0.92f);
+// Tints a white button that cannot be used yet.
+inline constexpr Color Muted = Color::Hex(0x9a93ad);
 
-inline constexpr Vec2 ButtonSize{380, 128};
+inline constexpr Vec2 ButtonSize{380, 128}, BannerSize{880, 170};
 
 // Both shrink to fit their box.
 inline TextStyle Outlined(float size) {

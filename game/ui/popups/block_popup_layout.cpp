@@ -13,7 +13,7 @@ void BlockPopup::Build(Node& root) {
 void LoadingPopup::Build(Node& root) {
     LoadingPopup& popup = root.Add<LoadingPopup>();
     popup.DontPlaySound = popup.DontPlayCloseSound = true;
-    Node& content = Kit::Backdrop(popup, Theme::Outline.WithAlpha(0.92f));
+    Node& content = Kit::Backdrop(popup, Theme::DeepDim);
     Kit::Spinner(content, "spinner").GetRect().Place({0, 0}, {160, 160});
 }
 

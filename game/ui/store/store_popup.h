@@ -20,10 +20,8 @@ public:
 
     void Show();
 
-protected:
-    void Awake() override;
-
 private:
+    void Bind(StoreUIBase& tile);
     void DrawRemoveAdsShop();
     void OnClickedProduct(const Data::ShopProductList& product);
 

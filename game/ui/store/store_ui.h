@@ -5,8 +5,9 @@
 #include <string>
 
 #include "game/data/rows/item_rows.h"
+#include "game/ui/kit/copies.h"
 #include "game/ui/widgets/ui_button.h"
-#include "game/ui/widgets/ui_image.h"
+#include "game/ui/widgets/ui_slot.h"
 
 namespace Brackmoor::Game {
 
@@ -59,11 +60,10 @@ public:
     void Lock(bool locked) { objLock->SetActive(locked); }
 
 private:
-    Text* textName = nullptr;
+    Text *textName = nullptr, *textLock = nullptr;
+    Image* imageProduct = nullptr;
+    Copies<UISlot> contents;
 };
-
-// "none" when the price cannot be had.
-std::string PriceTextOf(const Data::ShopProductList& product);
 
 namespace ShopManager {
 std::string GetShopPlacement(const Data::ShopProductList& product);

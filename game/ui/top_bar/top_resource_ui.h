@@ -1,6 +1,7 @@
 // One entry of the top bar: the amount of gold or stamina, which it keeps current by itself.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -34,7 +35,8 @@ protected:
 private:
     static constexpr const char* STR_GAIN = "Gain";
 
-    void BuildStaminaParts();
+    void BuildTimer();
+    void BuildPlate();
     void Update() override;
     bool IsStamina() const { return itemKind == Data::ItemKind::Stamina; }
     void DrawStamina(int count);

@@ -27,6 +27,7 @@ public:
     void Hide();
 
 private:
+    void BuildWords(Node& area);
     void Appear();
 
     // Only the battle's form has these three, and only the lobby's the tooltip.

@@ -20,6 +20,7 @@ private:
     void Browse(int unitId, int step);
 
     Copies<UICharacter> unitSlots;
+    RectTransform* frame = nullptr;
 };
 
 }  // namespace Brackmoor::Game

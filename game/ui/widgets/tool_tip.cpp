@@ -5,11 +5,28 @@
 
 namespace Brackmoor::Game {
 
+Node& MirroredBubble::BuildBubble(Vec2 size) {
+    GetNode().Add<CanvasGroup>().BlocksRaycasts = false;
+    Node& side = AddRect(GetNode(), "side").GetNode();
+    bubble = &Kit::Panel(side, "bubble", Kit::Surface::Cream)
+                  .GetRect()
+                  .Place(Alignment::BottomLeft, {-size.x / 2, 30}, size);
+    Kit::Icon(side, "tail", "bubble_tail").GetRect().Place({0, 19}, {56, 44});
+    Transforms = {&side, &AddRect(bubble->GetNode(), "words").GetNode()};
+    return *Transforms.back();
+}
+
 void MirroredBubble::SetPosition(Vec2 worldPosition) {
     GetNode().SetPosition(worldPosition);
     const RectTransform* const area = GetNode().Parent()->Get<RectTransform>();
     const float factor = GetNode().LocalPosition().x <= (area ? area->LocalRect().Center().x : 0) ? 1 : -1;
     for (Node* part : Transforms) part->SetLocalScale({factor, 1});
+    if (!bubble || !area) return;
+
+    // It hangs as far over the near side as there is room, up to being centred on its tip.
+    const float room =
+        area->Width() / 2 - std::abs(GetNode().LocalPosition().x - area->LocalRect().Center().x);
+    bubble->SetAnchoredPosition({-std::clamp(room - 16, 70.0f, bubble->Width() / 2), 30});
 }
 
 void ToolTip::LateUpdate() {
@@ -19,17 +36,7 @@ void ToolTip::LateUpdate() {
 ToolTipPanel& ToolTipPanel::Build(Node& parent, std::string name) {
     Node& root = AddRect(parent, std::move(name)).Place({0, 0}, {0, 0}).GetNode();
     ToolTipPanel& panel = root.Add<ToolTipPanel>();
-    root.Add<CanvasGroup>().BlocksRaycasts = false;
-
-    Node& side = AddRect(root, "side").GetNode();
-    Node& bubble = Kit::Panel(side, "bubble", Kit::Surface::Cream)
-                       .GetRect()
-                       .Place(Alignment::BottomLeft, {-90, 30}, {620, 300})
-                       .GetNode();
-    Kit::Icon(side, "tail", "bubble_tail").GetRect().Place({0, 19}, {56, 44});
-    panel.Transforms = {&side, &AddRect(bubble, "words").GetNode()};
-
-    Node& words = *panel.Transforms.back();
+    Node& words = panel.BuildBubble({620, 300});
     panel.imageIcon = &Kit::Icon(words, "imageIcon");
     panel.imageIcon->GetRect().Place(Alignment::TopLeft, {24, -20}, {72, 72});
     panel.textName = &Kit::Label(words, "textName", 44, Theme::Gold);

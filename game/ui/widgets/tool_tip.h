@@ -16,7 +16,12 @@ public:
     // the right way round again.
     std::vector<Node*> Transforms;
 
+    // Draws a bubble whose tip is at this node, and answers the node for its words.
+    Node& BuildBubble(Vec2 size);
     void SetPosition(Vec2 worldPosition);
+
+private:
+    RectTransform* bubble = nullptr;
 };
 
 // Hides at the next press of anything.

@@ -1,0 +1,34 @@
+#include "game/ui/cards/ui_unit.h"
+
+#include "game/common/constant.h"
+#include "game/common/localization/localization_manager.h"
+#include "game/ui/cards/unit_art.h"
+#include "game/ui/kit/kit.h"
+
+namespace Brackmoor::Game {
+
+void UIUnit::BuildCard(Node& root) {
+    UIUnit& card = root.Add<UIUnit>();
+    RectTransform::Of(root).Place({0, 0}, Size);
+    Kit::Panel(root, "tile", Kit::Surface::Card);
+    card.uiAnimation = &AddIdlingUnit(root, "uiAnimation", {0, 0}, {0, 0});
+    Kit::RectOf(*card.uiAnimation).SetAnchors({0.04f, 0.24f}, {0.96f, 1});
+    card.textName = &Kit::Label(root, "textName", 30);
+    card.textName->GetRect().Stretch().SetAnchors({0.04f, 0.07f}, {0.96f, 0.3f});
+    Kit::MakeButton(root).OnClick.Add([&card] { card.OnClick.Raise(card.unitId); });
+}
+
+UIUnit& UIUnit::Build(Node& parent, std::string name) {
+    return *Node::Build(std::move(name), &parent, BuildCard).Get<UIUnit>();
+}
+
+void UIUnit::Show(int id) {
+    unitId = id;
+    const Data::Unit* const row = UnitRowOf(id);
+    GetNode().SetActive(row != nullptr);
+    if (!row) return;
+    textName->SetText(Constant::STR_HASH + Localize(row->NameId));
+    ShowIdling(*uiAnimation, *row);
+}
+
+}  // namespace Brackmoor::Game
