@@ -82,7 +82,6 @@ Task<> LeaveAccount() {
 }
 
 Task<bool> SignOut() {
-    GameDataManager::Commit();
     co_await KorvinPackageManager::LogoutPlatform();
     co_return true;
 }

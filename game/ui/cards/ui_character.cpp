@@ -9,6 +9,7 @@
 #include "game/data/player/game_data_manager.h"
 #include "game/data/tables/table_data_manager.h"
 #include "game/ui/cards/unit_art.h"
+#include "game/ui/kit/theme.h"
 #include "game/ui/store/price_text.h"
 
 namespace Brackmoor::Game {
@@ -40,7 +41,7 @@ void UICharacter::SetLock(bool locked) {
     objectLock->SetActive(locked);
     grayScaleUI->Set(locked);
     if (!UnitData) return;
-    imageBack->Color = UnitColor(*UnitData);
+    imageBack->Color = locked ? Theme::Stone : UnitColor(*UnitData);
     imageCharacter->Sprite = UnitPicture(*UnitData, locked);
     uiAnimation->SetSprites(locked ? std::vector<const Sprite*>()
                                    : Data::ResourceManager::Instance().GetUnitSprites(*UnitData, "Idle"));

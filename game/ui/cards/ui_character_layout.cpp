@@ -36,15 +36,15 @@ UICharacter& UICharacter::BuildCard(Node& root, Vec2 size) {
     card.uiAnimation = &picture.Add<UIAnimation>(*card.imageCharacter, false);
     AddIdleLoop(picture, [&card](int frame) { card.uiAnimation->ChangeSprite(frame); });
     card.grayScaleUI = &root.Add<GrayScaleUI>();
-    card.grayScaleUI->SpriteImages = {card.imageBack, card.imageCharacter};
+    card.grayScaleUI->SpriteImages = {card.imageCharacter};
 
     card.textName = &Kit::Body(root, "textName", 34);
     card.textName->GetRect().StretchAcross(Alignment::Top, -side - 6, 52, 16);
-    Node& badge = Kit::Icon(picture, "level", "icon_star")
+    Node& badge = Kit::Panel(picture, "level", Kit::Surface::Shade)
                       .GetRect()
-                      .Place(Alignment::TopLeft, {0, 0}, {64, 64})
+                      .Place(Alignment::TopLeft, {8, -8}, {52, 52})
                       .GetNode();
-    card.textLevel = &Kit::Label(badge, "textLevel", 28);
+    card.textLevel = &Kit::Label(badge, "textLevel", 32);
     card.objectLock = &Kit::Icon(picture, "objectLock", "icon_lock")
                            .GetRect()
                            .Place(Alignment::TopRight, {-4, -6}, {56, 56})

@@ -13,7 +13,7 @@ void UIUnit::BuildCard(Node& root) {
     Kit::Panel(root, "tile", Kit::Surface::Card);
     card.uiAnimation = &AddIdlingUnit(root, "uiAnimation", {0, 0}, {0, 0});
     Kit::RectOf(*card.uiAnimation).SetAnchors({0.04f, 0.24f}, {0.96f, 1});
-    card.textName = &Kit::Label(root, "textName", 30);
+    card.textName = &Kit::Body(root, "textName", 28);
     card.textName->GetRect().Stretch().SetAnchors({0.04f, 0.07f}, {0.96f, 0.3f});
     Kit::MakeButton(root).OnClick.Add([&card] { card.OnClick.Raise(card.unitId); });
 }

@@ -6,6 +6,11 @@ namespace {
 // The lip along the bottom makes a button's face sit a little high.
 constexpr Edges FaceMargins{22, 22, 22, 8};
 
+// Low enough that a long label shrinks a good deal before it takes a second line.
+void FitLabel(Text& label, float leftMargin) {
+    label.GetRect().Stretch({leftMargin, 0, FaceMargins.Right, 0}).SetAnchors({0, 0.23f}, {1, 0.88f});
+}
+
 // The face shrinks inside the button, whose own rectangle keeps catching the pointer.
 UIButton& AddButton(Node& parent, std::string name, Tone tone, Vec2 size) {
     constexpr std::array sprites{"button_green", "button_blue",   "button_red",
@@ -23,7 +28,7 @@ UIButton& AddButton(Node& parent, std::string name, Tone tone, Vec2 size) {
 UIButton& TextButton(Node& parent, std::string name, Tone tone, std::string key) {
     UIButton& button = AddButton(parent, std::move(name), tone, Theme::ButtonSize);
     button.Label = &Label(FaceOf(button), "label", 46);
-    button.Label->GetRect().Stretch(FaceMargins);
+    FitLabel(*button.Label, FaceMargins.Left);
     if (!key.empty()) Localized(*button.Label, std::move(key));
     return button;
 }
@@ -55,7 +60,7 @@ Node& FaceOf(UIButton& button) {
 Image& AddLeadingIcon(UIButton& button, std::string_view icon) {
     Image& image = Icon(FaceOf(button), "icon", icon);
     image.GetRect().Place(Alignment::Left, {24, 6}, {76, 76});
-    button.Label->GetRect().Stretch({104, FaceMargins.Bottom, FaceMargins.Right, FaceMargins.Top});
+    FitLabel(*button.Label, 104);
     return image;
 }
 

@@ -16,6 +16,8 @@ inline constexpr Color Gold = Color::Hex(0xffc93c), Lilac = Color::Hex(0xd9c6ff)
                        Bad = Color::Hex(0xff7a6b);
 // Behind a popup.
 inline constexpr Color Dim = Outline.WithAlpha(0.72f), DeepDim = Outline.WithAlpha(0.92f);
+// Behind a statue.
+inline constexpr Color Stone = Color::Hex(0xd8d3e6);
 // Tints a white button that cannot be used yet.
 inline constexpr Color Muted = Color::Hex(0x9a93ad);
 

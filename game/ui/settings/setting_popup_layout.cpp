@@ -6,12 +6,13 @@
 namespace Brackmoor::Game {
 namespace {
 
-// A stroke through the button's icon.
+// A dull face under the button's icon and label, with a stop sign on its corner.
 Node* AddMuteMark(UIButton& button, std::string name) {
-    return &Kit::Icon(Kit::FaceOf(button), std::move(name), "icon_forbidden")
-                .GetRect()
-                .Place(Alignment::Left, {12, 6}, {100, 100})
-                .GetNode();
+    Node& mark =
+        AddImage(Kit::FaceOf(button), std::move(name), RequireSprite("button_white"), Theme::Muted).GetNode();
+    mark.SetSiblingIndex(0);
+    Kit::Icon(mark, "sign", "icon_forbidden").GetRect().Place(Alignment::TopRight, {10, 12}, {68, 68});
+    return &mark;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void StorePopup::Build(Node& root) {
 }
 
 void StoreNoticePopup::Build(Node& root) {
-    const Kit::Window window = Kit::AddWindow(root.Add<StoreNoticePopup>(), {920, 800}, "Store_Notice_Title");
+    const Kit::Window window = Kit::AddWindow(root.Add<StoreNoticePopup>(), {920, 860}, "Store_Notice_Title");
     Kit::Localized(Kit::Body(window.Body, "textNotice", 40), "Store_Notice").Style.Align = Alignment::Left;
 }
 

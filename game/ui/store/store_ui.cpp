@@ -73,7 +73,7 @@ StorePackUI& StorePackUI::Build(Node& parent, std::string productId) {
     pack.imageProduct = &Kit::Icon(root, "imageProduct");
     pack.imageProduct->GetRect().Place(Alignment::Left, {22, 6}, {176, 176});
     pack.textName = &Kit::Label(root, "textName", 46, Theme::Gold);
-    pack.textName->GetRect().Stretch({212, 150, 24, 20});
+    pack.textName->GetRect().Stretch({212, 150, 256, 20});
     pack.textName->Style.Align = Alignment::Left;
 
     LinearLayout& contents = AddRow(root, "contents", 4);
@@ -81,14 +81,16 @@ StorePackUI& StorePackUI::Build(Node& parent, std::string productId) {
     contents.Align = Alignment::Left;
     pack.contents = {contents.GetNode(), {"content", BuildContentChip}};
 
-    pack.objLock = &Kit::Panel(root, "objLock", Kit::Surface::Shade).GetNode();
+    Image& veil = Kit::Panel(root, "objLock", Kit::Surface::Shade);
+    veil.Color = Colors::White.WithAlpha(0.3f);
+    pack.objLock = &veil.GetNode();
     Node& notice = Kit::Panel(*pack.objLock, "notice", Kit::Surface::Dark)
                        .GetRect()
-                       .Place(Alignment::BottomRight, {-20, 30}, {676, 118})
+                       .Place(Alignment::BottomRight, {-16, 26}, {236, 192})
                        .GetNode();
-    Kit::Icon(notice, "icon", "icon_lock").GetRect().Place(Alignment::Left, {24, 6}, {72, 72});
-    pack.textLock = &Kit::Label(notice, "textLock", 38);
-    pack.textLock->GetRect().Stretch({104, 18, 24, 6});
+    Kit::Icon(notice, "icon", "icon_lock").GetRect().Place(Alignment::Top, {0, 14}, {72, 72});
+    pack.textLock = &Kit::Label(notice, "textLock", 28);
+    pack.textLock->GetRect().Stretch({14, 24, 14, 56});
     pack.Lock(false);
     return pack;
 }

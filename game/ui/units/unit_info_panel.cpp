@@ -10,7 +10,7 @@ namespace Brackmoor::Game {
 UnitInfoPanel& UnitInfoPanel::Build(Node& parent, std::string name) {
     Node& root = Kit::Panel(parent, std::move(name), Kit::Surface::Cream)
                      .GetRect()
-                     .Place({0, 0}, {1020, 340})
+                     .Place({0, 0}, {1020, 360})
                      .GetNode();
     root.SetActive(false);
     root.Add<CanvasGroup>().BlocksRaycasts = false;
@@ -18,7 +18,7 @@ UnitInfoPanel& UnitInfoPanel::Build(Node& parent, std::string name) {
 
     Node& well = Kit::Panel(root, "well", Kit::Surface::Inset)
                      .GetRect()
-                     .Place(Alignment::TopLeft, {26, -26}, {236, 274})
+                     .Place(Alignment::TopLeft, {26, -26}, {236, 294})
                      .GetNode();
     panel.imageCharacter = &Kit::FittedImage(well, "imageCharacter", {0, 22}, {216, 216});
     panel.textCharacterLevel = &Kit::Label(well, "textCharacterLevel", 36);

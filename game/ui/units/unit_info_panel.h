@@ -11,7 +11,7 @@ namespace Brackmoor::Game {
 
 class UnitInfoPanel : public Component {
 public:
-    // 1020 x 340, with the picture and the level. Both forms start hidden and catch no touches.
+    // 1020 x 360, with the picture and the level. Both forms start hidden and catch no touches.
     static UnitInfoPanel& Build(Node& parent, std::string name);
     // A bubble of 720 x 380 whose tip is at its position. Its parent should span the screen.
     static UnitInfoPanel& BuildToolTip(Node& parent, std::string name);

@@ -6,6 +6,7 @@
 #include "game/data/player/game_data_manager.h"
 #include "game/ui/cards/unit_art.h"
 #include "game/ui/heroes/hero_reward_popup.h"
+#include "game/ui/kit/theme.h"
 #include "game/ui/popups/popup_manager.h"
 
 namespace Brackmoor::Game {
@@ -58,8 +59,9 @@ void UnitPopup::DrawInfo() {
     const Data::Unit* const row = UnitRowOf(unitId);
     if (!row) return;
 
-    imageUnit->SetSprite(UnitPicture(*row, !Data::GameDataManager::GetItem(unitId)));
-    imageGlow->Color = UnitColor(*row);
+    const bool isLock = !Data::GameDataManager::GetItem(unitId);
+    imageUnit->SetSprite(UnitPicture(*row, isLock));
+    imageGlow->Color = isLock ? Theme::Stone : UnitColor(*row);
     textUnitLevel->SetText(Localize("Common_Level", Data::GameDataManager::GetItemLevel(unitId)));
     textUnitName->SetText(Localize(row->NameId));
     textUnitDes->SetText(Localize(row->DescriptionId));

@@ -5,7 +5,7 @@
 namespace Brackmoor::Game {
 namespace {
 
-constexpr Vec2 OfferButtonSize{560, 136};
+constexpr Vec2 OfferButtonSize{640, 136};
 
 // The plate under the window, and its heading.
 Text& AddOfferPlate(Node& area, std::string name, std::string heading) {
@@ -111,6 +111,7 @@ void UnitPopup::BuildTimeLock(Node& area) {
     advert.GetRect().Place(Alignment::Left, {24, 6}, {76, 76});
     advert.Gray = true;
     HeroLocktext = &AddCover(*buttonTimeLock, "objectHeroLock", "button_white", "HeroLocktext", 124);
+    HeroLocktext->Style = Theme::Outlined(36);
     objectHeroLock = HeroLocktext->GetNode().Parent();
     imageHeroLock = &Kit::Icon(*objectHeroLock, "imageHeroLock");
     imageHeroLock->GetRect().Place(Alignment::Left, {18, 6}, {96, 96});

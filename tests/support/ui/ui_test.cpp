@@ -5,8 +5,9 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/build.h"
-#include "game/startup/event_log_manager.h"
 #include "game/templates.h"
+#include "packages/auth-session/auth_session_storage.h"
+#include "packages/event-logging/event_logger_manager.h"
 
 namespace Testing {
 namespace {
@@ -37,7 +38,10 @@ Node& RequireShown(const std::string& path) {
 void UiTest::SetUp() {
     GameTest::SetUp();
     Brackmoor::Game::RegisterGameTemplates();
-    Brackmoor::Game::EventLogManager::Initialize();
+    // Analytics with nowhere to go.
+    Korvin::Session::StartUp::Main();
+    namespace Logging = Korvin::Analytics::EventLogging;
+    Logging::EventLoggerManager::Initialize({}, Logging::EventLogClientConfig(Logging::LoggerOptions{}));
 }
 
 void UiTest::TearDown() {
