@@ -72,16 +72,19 @@ std::string Driver::Usage() const {
     return text;
 }
 
-void Driver::Play(std::istream& scenario, const std::string& name) {
+std::optional<int> Driver::Play(std::istream& scenario, const std::string& name, int firstLine) {
     std::string line;
     for (int number = 1; std::getline(scenario, line); ++number) {
+        if (number < firstLine) continue;
         try {
             PlayLine(line);
         } catch (const std::exception& error) {
             Fail(fmt::format("{}:{}: {}: {}", name, number, Trim(line), error.what()));
         }
+        if (restarts) return number + 1;
     }
     FailOnLoggedError();
+    return std::nullopt;
 }
 
 void Driver::PlayLine(const std::string& line) {

@@ -5,6 +5,7 @@
 #include <istream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,9 @@ public:
     std::string Usage() const;
 
     // Throws at the first step that fails, naming its line.
-    void Play(std::istream& scenario, const std::string& name);
+    // It stops early at a restart, and then answers the line at which the next process goes on.
+    std::optional<int> Play(std::istream& scenario, const std::string& name, int firstLine = 1);
+    void RequestRestart() { restarts = true; }
     void PlayLine(const std::string& line);
 
     // All three fail the step when an unexpected error is logged.
@@ -82,6 +85,7 @@ private:
 
     Engine::HeadlessHost host;
     Engine::Subscription clockRunsOn;
+    bool restarts = false;
     std::map<std::string, Entry> commands;
     std::map<std::string, PointKind> pointKinds;
     std::vector<std::string> allowedErrors;

@@ -1,7 +1,11 @@
 // tovrenhal-drive: plays the real game, headless, from a scenario file.
 #include <fmt/format.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -9,6 +13,7 @@
 #include "app/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/errors.h"
+#include "engine/core/program.h"
 #include "engine/core/random.h"
 #include "tests/drive/commands.h"
 
@@ -25,18 +30,43 @@ Engine::Subscription UseTemporaryFolder(App::Options& options) {
     });
 }
 
-void Play(Drive::Driver& driver, const std::string& file, App::Options options) {
+// The rest of the scenario is played by a new process, so that only what was stored carries over.
+int PlayOnInNewProcess(const std::string& file, const App::Options& options, std::uint64_t seed,
+                       int firstLine) {
+    if (file == "-") throw Engine::IOException("a restart needs a scenario file");
+    std::vector<std::string> words{"tovrenhal-drive", file,
+                                   "--data-dir",      options.DataDirectory,
+                                   "--seed",          std::to_string(seed),
+                                   "--from-line",     std::to_string(firstLine)};
+    if (!options.ServicesUrl.empty()) words.insert(words.end(), {"--services", options.ServicesUrl});
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, (Engine::ProgramDirectory() / words[0]).c_str(), nullptr, nullptr,
+                    arguments.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child)
+        throw Engine::IOException("cannot start the game again");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+}
+
+int Play(Drive::Driver& driver, const std::string& file, App::Options options, std::uint64_t seed,
+         int firstLine) {
     std::ifstream opened(file);
     if (file != "-" && (!opened || std::filesystem::is_directory(file)))
         throw Engine::IOException("cannot read " + file);
     const Engine::Subscription folder =
         options.DataDirectory.empty() ? UseTemporaryFolder(options) : Engine::Subscription();
+    std::optional<int> restartLine;
     {
         const App::Application application(options);
         driver.OwnServices = application.OwnServices();
-        driver.Play(file == "-" ? std::cin : opened, file);
+        restartLine = driver.Play(file == "-" ? std::cin : opened, file, firstLine);
     }
     driver.FailOnLoggedError();
+    return restartLine ? PlayOnInNewProcess(file, options, seed, *restartLine) : EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -48,18 +78,19 @@ int main(int argc, char** argv) try {
     App::Options options;
     std::string file;
     std::uint64_t seed = 1;
+    int firstLine = 1;
     CLI::App commandLine("Plays Tovrenhal from a scenario, on a fresh device unless --data-dir names one.",
                          "tovrenhal-drive");
     commandLine.add_option("FILE", file, "The scenario, or - for the standard input")->required();
     options.AddTo(commandLine);
     commandLine.add_option("--seed", seed, "Fixes every random generator")->capture_default_str();
+    commandLine.add_option("--from-line", firstLine, "Skips the lines before this one");
     commandLine.footer(driver.Usage());
     CLI11_PARSE(commandLine, argc, argv);
 
     Engine::Random::SeedAll(seed);
     Engine::DateTime::SetVirtualUtcNow(Engine::DateTime::UtcNow());
-    Play(driver, file, options);
-    return EXIT_SUCCESS;
+    return Play(driver, file, options, seed, firstLine);
 } catch (const std::exception& error) {
     fmt::print(stderr, "tovrenhal-drive: {}\n", error.what());
     return EXIT_FAILURE;

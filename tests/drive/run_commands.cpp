@@ -30,6 +30,7 @@ void AddRunCommands(Driver& driver) {
     driver.AddCommand("clock run|hold", Clock);
     driver.AddCommand("network on|off", Network);
     driver.AddCommand("allow-error TEXT", AllowError);
+    driver.AddCommand("restart", [](Driver& driver, const Arguments&) { driver.RequestRestart(); });
 }
 
 }  // namespace Drive
