@@ -56,10 +56,10 @@ std::string Fill(std::string_view stringId, std::string_view text, FormatArgs ar
     return std::string(stringId);
 }
 
-Engine::Font FontAt(std::optional<std::size_t> languageIndex) {
+std::optional<Engine::Font> FontAt(std::optional<std::size_t> languageIndex) {
     const auto& fonts = Data().FontAsset;
-    return languageIndex && *languageIndex < fonts.size() ? Engine::Font::ForLanguage(fonts[*languageIndex])
-                                                          : Engine::Font::Default();
+    if (!languageIndex || *languageIndex >= fonts.size()) return std::nullopt;
+    return Engine::Font::ForLanguage(fonts[*languageIndex]);
 }
 
 std::optional<Engine::TextOutline> MaterialAt(std::size_t languageIndex, std::size_t position) {
@@ -167,12 +167,26 @@ std::optional<std::map<std::string, std::string>> GetLanguageDataToDictionary(st
     return row ? std::optional(row->GetDictionary()) : std::nullopt;
 }
 
-Engine::Font GetFontAsset() {
+std::vector<Engine::Font> FontAssets() {
+    std::vector<Engine::Font> fonts;
+    for (const std::string& tag : Data().FontAsset) fonts.push_back(Engine::Font::ForLanguage(tag));
+    return fonts;
+}
+
+std::optional<Engine::Font> CurrentFontAsset() {
     return FontAt(CurrentIndex());
 }
 
+Engine::Font GetFontAsset() {
+    return CurrentFontAsset().value_or(Engine::Font::Default());
+}
+
 Engine::Font GetFontAsset(std::string_view isoCode) {
-    return FontAt(Data().ValidLanguage(isoCode));
+    return FontAt(Data().ValidLanguage(isoCode)).value_or(Engine::Font::Default());
+}
+
+const std::vector<FontMaterialDto>& Materials() {
+    return Data().Materials;
 }
 
 std::optional<Engine::TextOutline> GetFontMaterial(std::span<const std::string> names,

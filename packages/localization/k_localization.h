@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/core/bytes.h"
+#include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "engine/core/task.h"
 #include "engine/render/font.h"
@@ -13,6 +14,10 @@
 
 namespace Engine {
 class Node;
+}
+
+namespace Korvin::Table::Extension::Localization {
+struct FontMaterialDto;
 }
 
 namespace Korvin::Table::Extension::Localization::KLocalization {
@@ -55,8 +60,12 @@ std::optional<std::map<std::string, std::string>> GetLanguageDataToDictionary(st
 
 // ---- Fonts, with the engine's default where none is set, and materials, which are outlines
 
+std::vector<Engine::Font> FontAssets();
+// Absent when the settings name none for the current language.
+std::optional<Engine::Font> CurrentFontAsset();
 Engine::Font GetFontAsset();
 Engine::Font GetFontAsset(std::string_view isoCode);
+const std::vector<FontMaterialDto>& Materials();
 // `names` holds a part of a material's name for each language index.
 std::optional<Engine::TextOutline> GetFontMaterial(std::span<const std::string> names,
                                                    std::string_view isoCode);
@@ -73,6 +82,13 @@ void RefreshComponent(Engine::Node& root);
 }  // namespace Korvin::Table::Extension::Localization::KLocalization
 
 namespace Korvin::Table::Extension::Localization {
+
+ENGINE_DECLARE_EXCEPTION(InvalidCountryCodeException, Engine::Exception, "There is no such language code.");
+ENGINE_DECLARE_EXCEPTION(LocalizationNotFoundException, Engine::Exception, "There is no such text.");
+
+inline std::optional<std::map<std::string, std::string>> ToAllLanguagesData(std::string_view stringId) {
+    return KLocalization::GetLanguageDataToDictionary(stringId);
+}
 
 inline std::string ToLocalize(std::string_view stringId) {
     return KLocalization::GetCurrentLanguageString(stringId);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "packages/localization/loc_log.h"
+
 namespace Korvin::Table::Extension::Localization {
 
 Engine::TextOutline FontMaterial::ToOutline() const {
@@ -15,8 +17,14 @@ std::optional<std::size_t> LocalizationData::ValidLanguage(std::string_view isoC
 }
 
 const Dto::DataMap& LocalizationData::Texts() {
-    if (!dataMap)
-        dataMap = DataListJson.empty() ? Dto::DataMap() : Engine::FromJsonText<Dto::DataMap>(DataListJson);
+    if (dataMap) return *dataMap;
+    dataMap.emplace();
+    try {
+        if (!DataListJson.empty()) dataMap = Engine::FromJsonText<Dto::DataMap>(DataListJson);
+    } catch (const Engine::JsonException& error) {
+        // A look-up never fails: it answers the key until a file is loaded.
+        LocLog::Error("The DataListJson of LocalizationData cannot be read: " + error.Message());
+    }
     return *dataMap;
 }
 

@@ -24,6 +24,8 @@ BOOST_DESCRIBE_STRUCT(FontMaterial, (), (Width, Color, Drop))
 struct FontMaterialDto {
     std::vector<std::string> MaterialNames;
     std::vector<FontMaterial> Materials;
+
+    bool IsNotSettingMaterial() const { return Materials.empty(); }
 };
 BOOST_DESCRIBE_STRUCT(FontMaterialDto, (), (MaterialNames, Materials))
 

@@ -75,17 +75,16 @@ std::string Quoted(std::string text) {
     return needsQuotes ? '"' + text + '"' : text;
 }
 
-// One text for each column position.
+}  // namespace
+
 std::vector<std::string> ParseCells(pugi::xml_node row) {
     std::vector<std::string> cells;
     for (const pugi::xml_node node : Descendants(row)) {
         if (!IsElement(node, TableNs, "table-cell")) continue;
-        cells.insert(cells.end(), static_cast<std::size_t>(RepeatCount(node)), Quoted(CellText(node)));
+        cells.insert(cells.end(), static_cast<std::size_t>(RepeatCount(node)), CellText(node));
     }
     return cells;
 }
-
-}  // namespace
 
 std::string ConvertToCsv(const std::filesystem::path& odsFilePath) {
     try {
@@ -108,7 +107,10 @@ std::string ConvertContentToCsv(std::string_view contentXml) {
                                            parsed.description());
     std::vector<std::string> rows;
     for (const pugi::xml_node node : Descendants(document)) {
-        if (IsElement(node, TableNs, "table-row")) rows.push_back(Engine::Join(ParseCells(node), ","));
+        if (!IsElement(node, TableNs, "table-row")) continue;
+        std::vector<std::string> cells = ParseCells(node);
+        std::ranges::transform(cells, cells.begin(), Quoted);
+        rows.push_back(Engine::Join(cells, ","));
     }
     return Engine::Join(rows, "\r\n");
 }

@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace Korvin::Table::OdsConverter {
 
@@ -13,5 +18,7 @@ std::string ConvertToCsv(const std::filesystem::path& odsFilePath);
 
 // The same from the spreadsheet's "content.xml".
 std::string ConvertContentToCsv(std::string_view contentXml);
+// One text for each column position of a row element.
+std::vector<std::string> ParseCells(pugi::xml_node row);
 
 }  // namespace Korvin::Table::OdsConverter

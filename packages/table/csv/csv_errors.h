@@ -9,6 +9,7 @@ ENGINE_DECLARE_EXCEPTION(CsvConvertException, Engine::Exception, "The CSV text c
 ENGINE_DECLARE_EXCEPTION(CsvNotFoundHeaderRowException, CsvConvertException, "There is no header row.");
 ENGINE_DECLARE_EXCEPTION(UnexpectedColumnTypeException, CsvConvertException, "No column has this type.");
 ENGINE_DECLARE_EXCEPTION(CsvMissingMemberException, CsvConvertException, "The header does not fit the row.");
+ENGINE_DECLARE_EXCEPTION(CsvInvalidValuesException, CsvConvertException, "Some values are not valid.");
 
 namespace StringResources {
 inline constexpr const char* NotFoundHeaderRowIndex =

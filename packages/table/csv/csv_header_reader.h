@@ -1,6 +1,8 @@
 // A cursor over the cells of a header row, which knows no quoting. The line must outlive it.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -32,6 +34,10 @@ public:
     std::span<const std::string_view> Slice(std::size_t start, std::size_t count) const {
         const auto rest = std::span(tokens).subspan(std::min(start, tokens.size()));
         return rest.first(std::min(count, rest.size()));
+    }
+    // The cells from the cursor on.
+    std::string GetRemainHeader(std::string_view separator) const {
+        return fmt::format("{}", fmt::join(Slice(index, Count()), separator));
     }
 
 private:

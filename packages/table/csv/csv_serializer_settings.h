@@ -14,6 +14,8 @@ struct CsvSerializerSettings {
     EMissingMemberHandling MissingMemberHandling = EMissingMemberHandling::ERROR;
     // The header row is the first line that begins with this cell.
     std::string FirstColumnName = "Id";
+    // Not read: KorvinTableSetting says where the data begins.
+    int SkipRowsAfterHeaderRow = 1;
     // Marks the header cells of comment columns.
     std::string SkipColumnPrefix = "~";
 };

@@ -1,6 +1,7 @@
 // The player's document on the real store, with the real services and a guest account.
 #include <gmock/gmock.h>
 
+#include "engine/net/reachability.h"
 #include "game/data/player/game_data_manager.h"
 #include "packages/account/auth_account_service.h"
 #include "packages/auth-session/auth_session_storage.h"
@@ -63,6 +64,7 @@ protected:
     static void ExpectProgress() {
         EXPECT_EQ(Player::GetItemCount(ItemKind::Gold), 321);
         EXPECT_EQ(Player::GetCountClearStage(true), 5);
+        EXPECT_GT(Player::WinStreak(), 0);
         EXPECT_EQ(Player::WinStreak(), Player::GetCountClearStage(false));
         EXPECT_THAT(Player::GetHeroUnits(), testing::ElementsAre(4001));
         EXPECT_TRUE(Player::IsPassRewarded(1, 2, false));
@@ -109,6 +111,26 @@ TEST_F(Document, ProgressSurvivesALogoutWithStaminaRecharging) {
     ExpectProgress();
     RunSeconds(2);
     EXPECT_TRUE(Player::IsFullStamina());
+    EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(Document, WithNeitherANetworkNorACopyTheLoadFailsAndCanBeRetried) {
+    Reachability::SetReachable(false);
+    EXPECT_THROW(Load(), Exception);
+    EXPECT_FALSE(Player::IsInit());
+    Reachability::SetReachable(true);
+    Load();
+    EXPECT_TRUE(Player::IsInit());
+}
+
+TEST_F(Document, ACommitJustBeforeLettingGoLasts) {
+    Load();
+    Player::AddItem(ItemId(ItemKind::Gold), 1, true);
+    Player::ThumbsUpStage(1, 1);
+    Player::Commit();
+    Player::ResetInit();
+    Load();
+    EXPECT_TRUE(Player::IsThumbsUpStage(1, 1));
     EXPECT_EQ(log.Errors(), "");
 }
 

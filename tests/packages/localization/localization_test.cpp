@@ -66,6 +66,11 @@ TEST_F(Texts, ComeFromTheSettingsUntilAFileIsLoaded) {
         R"({"Hello": {"Locales": [{"Key": "ko"}, {"Key": "en", "Value": "Baked"}]}})";
     LocalizationData::Instance().ClearDataMap();
     EXPECT_EQ(ToLocalize("Hello"), "Baked");
+
+    LocalizationData::Instance().DataListJson = "{";
+    LocalizationData::Instance().ClearDataMap();
+    EXPECT_EQ(ToLocalize("Hello"), "Hello");
+    EXPECT_THAT(log.Errors(), testing::HasSubstr("DataListJson"));
 }
 
 TEST_F(Texts, AnUnknownLanguageIsRefusedAndABadStoredOneRepaired) {

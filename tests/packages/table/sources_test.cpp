@@ -32,9 +32,11 @@ std::string Served(const Source& source, const char* table) {
 
 TEST_F(Sources, DeliveredFilesLoseTheirMarksAndMayNotShareAName) {
     const Files files{{"tables/Stage.csv", "\xEF\xBB\xBFId"},
-                      {"Map.csv", std::string("\xFF\xFEI\0\x3D\xD8\x00\xDE", 8)}};
+                      {"Map.csv", std::string("\xFF\xFEI\0\x3D\xD8\x00\xDE", 8)},
+                      {"Unit.csv", std::string("\xFF\xFE\0\0\0\xF6\x01\0", 8)}};
     EXPECT_EQ(Served(Await(GetDictionaryFromBytes(files)), "Stage"), "Id");
     EXPECT_EQ(Served(Await(GetDictionaryFromBytes(files)), "Map"), "I😀");
+    EXPECT_EQ(Served(Await(GetDictionaryFromBytes(files)), "Unit"), "😀");
     EXPECT_EQ(Served(CreateDataLoaderFromDecryptedFiles(files), "tables/Stage.csv"), files[0].second);
     EXPECT_THROW(Await(GetDictionaryFromBytes({{"Stage.csv", ""}, {"Stage.txt", ""}})),
                  Engine::ArgumentException);
