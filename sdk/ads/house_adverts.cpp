@@ -86,14 +86,15 @@ void HouseAdverts::Load(Slot& slot, const std::string& adUnitId) {
 void HouseAdverts::Show(Slot& slot, const std::string& adUnitId) {
     AdReport report = ReportOf(slot, adUnitId);
     if (std::exchange(slot.IsReady, false) && CurrentCondition != Condition::DisplayFailure) {
-        ApplicationTasks().Start(Play(slot, std::move(report)));
+        ApplicationTasks().Start(Play(&slot, std::move(report)));
         return;
     }
     report.ErrorInfo = NotDisplayed;
     Soon([&slot, report] { slot.Reports.DisplayFailed.Raise(report); });
 }
 
-Task<> HouseAdverts::Play(Slot& slot, AdReport report) {
+Task<> HouseAdverts::Play(Slot* shown, AdReport report) {
+    Slot& slot = *shown;
     const Handle<HouseAdverts> alive = this;
     Screen screen(Tips.at(advertsShown++ % Tips.size()));
     co_await NextFrame();

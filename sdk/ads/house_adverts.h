@@ -53,7 +53,7 @@ private:
     void Soon(std::function<void()> work);
     void Load(Slot& slot, const std::string& adUnitId);
     void Show(Slot& slot, const std::string& adUnitId);
-    Engine::Task<> Play(Slot& slot, AdReport report);
+    Engine::Task<> Play(Slot* shown, AdReport report);
     void PlaceBanner(const std::string& adUnitId, Engine::Alignment anchor, Engine::Vec2 offset);
     void RefreshBanner();
     AdReport ReportOf(const Slot& slot, const std::string& adUnitId) const;

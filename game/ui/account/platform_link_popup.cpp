@@ -95,6 +95,7 @@ Task<> OnLogout() {
 
 // After a failure the title signs in again, to the untouched save.
 Task<> OnDeleteAccount() {
+    GameDataManager::Commit();
     if (!co_await Locked(KorvinPackageManager::DeleteAccount())) Toast("Common_DeleteAccount_Failed");
     co_await LeaveAccount();
 }

@@ -69,12 +69,17 @@ TEST_F(WebRequests, WithoutAnAnswerTheStatusIsZero) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST_F(WebRequests, AFlickeringNetworkLeavesNoneHanging) {
-    const std::jthread flicker([](const std::stop_token& stop) {
-        while (!stop.stop_requested()) Reachability::SetReachable(!Reachability::IsReachable());
-    });
-    for (int i = 0; i < 100; ++i) {
-        ASSERT_FALSE(SendWebRequestAndWait({.Url = server.Url(), .Limits = {.StallSeconds = 5}}).TimedOut);
+TEST_F(WebRequests, OneMadeJustAsTheNetworkReturnsIsNotLeftHanging) {
+    using Clock = std::chrono::steady_clock;
+    const WebRequest request{.Url = Testing::EchoServer().Url(), .Limits = {.StallSeconds = 5}};
+    for (int microseconds = 0; microseconds < 500; ++microseconds) {
+        Reachability::SetReachable(false);
+        Task<WebResponse> exchange = SendWebRequest(request);
+        // Sleeping is too coarse to meet the socket thread at each of its steps.
+        const auto returns = Clock::now() + std::chrono::microseconds(microseconds);
+        while (Clock::now() < returns) continue;
+        Reachability::SetReachable(true);
+        ASSERT_FALSE(Await(std::move(exchange)).TimedOut);
     }
 }
 
