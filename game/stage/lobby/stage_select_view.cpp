@@ -7,6 +7,7 @@
 #include "game/stage/lobby/stage_select_manager.h"
 #include "game/ui/cards/ui_item.h"
 #include "game/ui/cards/ui_unit.h"
+#include "game/ui/kit/kit.h"
 
 namespace Brackmoor::Game {
 
@@ -65,6 +66,9 @@ void StageSelectView::DrawInfo() {
     units.HideAll();
     for (const int id : stageTable->UseUnit) {
         UIUnit& card = units.Take();
+        // Up to five stand side by side at their own size.
+        Kit::RectOf(card).SetWidth(UIUnit::Size.x *
+                                   std::min(1.0f, 5.0f / static_cast<float>(stageTable->UseUnit.size())));
         card.Show(id);
         card.OnClick.Clear();
         card.OnClick.Add([&card](int unitId) {

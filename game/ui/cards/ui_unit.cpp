@@ -14,7 +14,7 @@ void UIUnit::BuildCard(Node& root) {
     card.uiAnimation = &AddIdlingUnit(root, "uiAnimation", {0, 0}, {0, 0});
     Kit::RectOf(*card.uiAnimation).SetAnchors({0.04f, 0.24f}, {0.96f, 1});
     card.textName = &Kit::Body(root, "textName", 28);
-    card.textName->GetRect().Stretch().SetAnchors({0.04f, 0.07f}, {0.96f, 0.3f});
+    card.textName->GetRect().Stretch().SetAnchors({0.08f, 0.09f}, {0.92f, 0.28f});
     Kit::MakeButton(root).OnClick.Add([&card] { card.OnClick.Raise(card.unitId); });
 }
 

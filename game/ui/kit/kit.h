@@ -91,6 +91,7 @@ void AddPulse(Node& node, float amount = 0.06f);
 
 // Covers the screen, catches every touch, and answers the full-screen node that the popup's content goes in.
 Node& Backdrop(BasePopup& popup, Color color = Theme::Dim);
+void SetBackdropColor(BasePopup& popup, Color color);
 
 struct Window {
     Node& Frame;

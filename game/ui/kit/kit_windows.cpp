@@ -48,6 +48,10 @@ Node& Backdrop(BasePopup& popup, Color color) {
     return content;
 }
 
+void SetBackdropColor(BasePopup& popup, Color color) {
+    popup.GetNode().Find("blocker")->Get<Image>()->Color = color;
+}
+
 Window AddFrame(Node& parent, Vec2 size, std::string titleKey) {
     Node& frame = Panel(parent, "frame", Surface::Cream).GetRect().Place({0, 0}, size).GetNode();
     Node& body = AddRect(frame, "body").Stretch({48, 60, 48, 104}).GetNode();
@@ -72,7 +76,7 @@ Window AddWindow(BasePopup& popup, Vec2 size, std::string titleKey, Close close)
 
 Window AddPage(BasePopup& popup, std::string titleKey) {
     const Window window = AddWindow(popup, {1020, 1740}, std::move(titleKey));
-    popup.GetNode().Find("blocker")->Get<Image>()->Color = Theme::Outline;
+    SetBackdropColor(popup, Theme::Outline);
     RectTransform::Of(window.Frame).SetAnchoredPosition({0, -60});
     RectTransform::Of(window.Body).Stretch({36, 52, 36, 100});
     return window;

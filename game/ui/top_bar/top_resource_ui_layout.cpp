@@ -63,7 +63,7 @@ void TopResourceUI::BuildPlate() {
                                                   {gainSeconds, [this] { EventParticleEnd(); }}}});
 
     floatingTexts = {root, {"floatingText", [](Node& node) {
-                                RectTransform::Of(node).Place({30, -96}, {260, 60});
+                                RectTransform::Of(node).Place({-80, -110}, {260, 60});
                                 node.Add<TextUIEffect>(Kit::Label(node, "text", 44));
                             }}};
 }

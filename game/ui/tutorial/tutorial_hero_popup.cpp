@@ -7,12 +7,16 @@ namespace Brackmoor::Game {
 void TutorialHeroPopup::Build(Node& root) {
     TutorialHeroPopup& popup = root.Add<TutorialHeroPopup>();
     const Kit::Window window = Kit::AddWindow(popup, {920, 1320}, "Hero_Title", Kit::Close::None);
+    Kit::SetBackdropColor(popup, Theme::DeepDim);
 
     Node& well = Kit::Panel(window.Body, "well", Kit::Surface::Inset)
                      .GetRect()
                      .Place(Alignment::Top, {0, 0}, {660, 660})
                      .GetNode();
-    popup.rawImageMap = &AddRect(well, "rawImageMap").Stretch({20, 20, 20, 20}).GetNode().Add<RawImage>();
+    // The picture is of the whole screen, with the field a little above its middle.
+    Node& view = AddRect(well, "view").Stretch({20, 20, 20, 20}).GetNode();
+    view.Add<RectMask>();
+    popup.rawImageMap = &AddRect(view, "rawImageMap").Place({0, -158}, {790, 1580}).GetNode().Add<RawImage>();
     Node& heroes = AddRow(window.Body, "heroes", 20)
                        .GetRect()
                        .StretchAcross(Alignment::Top, -684, UIItem::Size.y)

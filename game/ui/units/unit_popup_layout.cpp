@@ -47,7 +47,7 @@ void UnitPopup::Build(Node& root) {
     Node& content = *window.Frame.Parent();
     RectTransform::Of(window.Frame).SetAnchoredPosition({0, 130});
     // It hides the collection's cards, which would compete with the plate under the window.
-    root.Find("blocker")->Get<Image>()->Color = Theme::DeepDim;
+    Kit::SetBackdropColor(popup, Theme::DeepDim);
     popup.textUnitName = &window.Title;
 
     popup.imageGlow = &Kit::Panel(window.Body, "imageGlow", Kit::Surface::White);
