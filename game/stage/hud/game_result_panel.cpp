@@ -125,6 +125,8 @@ void GameResultPanel::OnClickedContinue() {
 void GameResultPanel::OnClickedLoseRetry() {
     if (!CheckStaminaOrOffer()) return;
     Hide();
+    // After a give-up before a wave the same track plays on, so no change of track brings its volume back.
+    SoundManager::Instance().TweenVolumeBGM(1);
     Play().StartGame(true, true);
     EventLogManager::SendEventLog_MatchStart(Play().Chapter(), Play().Stage(), "retry");
 }

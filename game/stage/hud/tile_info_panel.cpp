@@ -49,8 +49,9 @@ void TileInfoPanel::Show(const TileController& controller) {
     };
     statSlot->SetObject("Hp", tile->Rock.has_value());
     if (tile->Rock) DrawStat("Hp", "Tile_Stat_HP", ToText(tile->Rock->Hp, "G7"));
-    DrawStat("Ally", "Tile_Stat_Place", mark(tile->TileSkillData->IsPlace));
-    DrawStat("Enemy", "Tile_Stat_Move", mark(tile->TileSkillData->IsMove));
+    const Data::TileSkill* const skill = tile->TileSkillData;
+    DrawStat("Ally", "Tile_Stat_Place", mark(skill && skill->IsPlace));
+    DrawStat("Enemy", "Tile_Stat_Move", mark(skill && skill->IsMove));
     GetNode().SetActive(true);
 }
 

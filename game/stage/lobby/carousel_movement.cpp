@@ -34,7 +34,8 @@ Task<> StageSelectManager::OnBeginScroll() {
         EventPopup& popup = PopupManager::Instance().OpenPopup<EventPopup>();
         popup.ShowWarning(*event);
         pauseScroll = true;
-        if (!co_await popup.AwaitResult()) Data::GameDataManager::GiveupEvent(event->EventId);
+        const int eventId = event->EventId;
+        if (!co_await popup.AwaitResult()) Data::GameDataManager::GiveupEvent(eventId);
         RefreshWinStreakEvent();
         pauseScroll = false;
         co_return;

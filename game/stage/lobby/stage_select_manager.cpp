@@ -133,6 +133,8 @@ Task<> StageSelectManager::CloseLoadingWhenReady() {
 
 void StageSelectManager::ShowNext() {
     RedrawClearedPanels();
+    // Coming from a play, the display is out of date, or after the tutorial has never been drawn.
+    if (!IsAcitve()) RefreshCommonInfo();
     GetNode().SetActive(true);
     CloseLoading();
     MoveCenter(1, false);
