@@ -16,6 +16,8 @@ UIPass::Track UIPass::Track::Build(Node& row, std::string name, float x) {
         Kit::Panel(row, std::move(name), Kit::Surface::Card).GetRect().Place({x, 0}, {260, 190}).GetNode();
     Track track{.Item = &UIItem::Build(card, "item"), .Button = &Kit::MakeButton(card)};
     Kit::RectOf(*track.Item).Place({0, 6}, {160, 160});
+    // The item is a button too, and would keep the tap from the card.
+    track.Item->GetNode().GetOrAdd<CanvasGroup>().BlocksRaycasts = false;
     track.Ready = &Kit::AddRedDot(*track.Button, "ready");
     track.Rewarded = &Kit::Panel(card, "rewarded", Kit::Surface::Shade).GetNode();
     Kit::Icon(*track.Rewarded, "icon", "icon_check").GetRect().Place({0, 0}, {110, 110});

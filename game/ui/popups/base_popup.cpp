@@ -28,6 +28,11 @@ bool BasePopup::Hide() {
     return IsDestroyClose();
 }
 
+void BasePopup::HideAtOnce() {
+    GetNode().SetActive(false);
+    SetTaskResult(ResultWithoutChoice());
+}
+
 Task<> BasePopup::PlayHide() {
     SoundManager& sound = SoundManager::Instance();
     if (!DontPlayCloseSound)

@@ -30,6 +30,8 @@ public:
     void Open();
     // Starts the close and answers IsDestroyClose. From then on it takes no clicks.
     virtual bool Hide();
+    // Without sound or animation.
+    void HideAtOnce();
     virtual void OnClickClose();
     bool IsOpen() const { return GetNode().ActiveSelf(); }
     bool IsClosing() const { return IsRunning(hiding); }

@@ -43,7 +43,7 @@ BasePopup& PopupManager::Open(const std::type_info& type) {
 
 BasePopup& PopupManager::GetHidden(const std::type_info& type) {
     BasePopup& popup = FindOrCreate(type);
-    popup.GetNode().SetActive(false);
+    popup.HideAtOnce();
     return popup;
 }
 

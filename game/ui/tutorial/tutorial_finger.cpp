@@ -11,7 +11,7 @@ namespace {
 
 constexpr float PressSeconds = 0.5f, DragSeconds = 1.5f;
 // It stands beside the start button's label, and does not cover it.
-constexpr Vec2 BesideLabel{180, -40};
+constexpr Vec2 BesideLabel{230, -30};
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void TutorialFinger::PlayTouchBattleStart() {
     Stop();
     transformFinger->SetActive(true);
     fingerAni->Play("Action");
-    transformFinger->SetPosition(transformStartButton->Position());
+    transformFinger->SetPosition(RectTransform::Of(*transformStartButton).WorldRect().Center());
     transformFinger->SetLocalPosition(transformFinger->LocalPosition() + BesideLabel);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/ui/sound/sound_manager.h"
 #include "game/ui/widgets/gray_scale_ui.h"
+#include "game/ui/widgets/tamble_scroll_view.h"
 #include "packages/localization/localization_text.h"
 
 namespace Tamble::UI {
@@ -77,7 +78,8 @@ void UIButton::OnPointerClick(PointerEvent&) {
 }
 
 void UIButton::OnDrag(PointerEvent& event) {
-    ScrollRect* const list = GetNode().GetInParent<ScrollRect>();
+    Component* list = GetNode().GetInParent<ScrollRect>();
+    if (!list) list = GetNode().GetInParent<TambleScrollView>();
     if (!list) return;
     EventSystem::SetSelected(&list->GetNode());
     event.HandDragTo(list->GetNode());
