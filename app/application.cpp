@@ -2,12 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/start_game.h"
 #include "engine/core/program.h"
 #include "engine/host/data_folder.h"
 #include "engine/net/services_address.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/frame_loop.h"
+#include "game/startup/launch.h"
 #include "services/server.h"
 
 namespace App {
@@ -41,7 +41,7 @@ Application::Application(const Options& options) : dataFolder(DataFolder::Open(o
             Services::ServerOptions{DataFolder::Path() / "services", ShareDirectory()});
     }
     ServicesAddress::Set(services ? services->Url() : options.ServicesUrl);
-    StartGame(services ? services->Url() : options.ServicesUrl);
+    Brackmoor::Game::Launch();
 }
 
 Application::~Application() {

@@ -105,6 +105,24 @@ Task<EResultCode> LoginAsync(PlatformAuthenticateResult platformResult) {
     co_return cloud.IsSuccess() ? EResultCode::Success : EResultCode::Fatal;
 }
 
+// There is no logout first: without a network, the cloud sign-in could not be brought back.
+Task<EResultCode> SwitchAccountAsync(PlatformAuthenticateResult platformResult) {
+    const Auth::AuthToken before = AuthToken();
+    EResultCode code = EResultCode::Fatal;
+    try {
+        co_await Agent().LogoutAllPlatformsAsync();
+        code = co_await LoginAsync(std::move(platformResult));
+    } catch (const std::exception& error) {
+        AccountLog::Error("[SwitchAccountAsync] " + DescribeError(error));
+    }
+    if (code == EResultCode::Success || AccountId() == before.AccountId()) co_return code;
+
+    co_await Agent().RestoreAuthTokenAsync(before);
+    AuthSessionStorage::DefaultInstance().StartSession();
+    co_await AuthorizeSecureRuleWithFirebaseToken();
+    co_return code;
+}
+
 Task<EResultCode> LoginSilentlyAsync() {
     if (!HasLoginHistory() || IsBlank(AccountId())) co_return EResultCode::NoLoginHistory;
     const Auth::ReissueAuthTokenResult reissue = co_await Agent().ReissueAuthTokenAsync(AuthToken());

@@ -44,6 +44,8 @@ Auth::AuthToken AuthToken();
 Engine::Task<EResultCode> LogInAsync(AuthPlatformType platformType);
 // Fatal may also mean that only the cloud sign-in failed: the new tokens and session then stay.
 Engine::Task<EResultCode> LoginAsync(Auth::PlatformAuthenticateResult platformResult);
+// Leaves the present account for that of the sign-in. After any failure the present one is still signed in.
+Engine::Task<EResultCode> SwitchAccountAsync(Auth::PlatformAuthenticateResult platformResult);
 // Succeeds whenever the stored tokens name an account, even offline.
 Engine::Task<EResultCode> LoginSilentlyAsync();
 Engine::Task<> LogoutAsync();

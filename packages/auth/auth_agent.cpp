@@ -261,6 +261,12 @@ AuthToken AuthAgent::GetAuthToken() const {
     return tokenStorage->Get();
 }
 
+Task<> AuthAgent::RestoreAuthTokenAsync(AuthToken authToken) {
+    PublishAccountId(authToken.AccountId());
+    co_await tokenStorage->SaveAsync(std::move(authToken));
+    ApplicationTasks().Start(ScheduleAutoReissueAuthToken(shared_from_this()));
+}
+
 Task<> AuthAgent::ClearAuthTokenAsync(CancellationToken) {
     Session::IAuthSessionStorage& session = AuthSessionStorage::DefaultInstance();
     session.EndSession();

@@ -67,6 +67,8 @@ public:
     Engine::Task<ReissueAuthTokenResult> ReissueAuthTokenAsync(AuthToken authToken,
                                                                CancellationToken token = {});
     AuthToken GetAuthToken() const;
+    // Goes back to the tokens of an earlier login. Starting the auth session is the caller's business.
+    Engine::Task<> RestoreAuthTokenAsync(AuthToken authToken);
     // Both also end the auth session.
     Engine::Task<> ClearAuthTokenAsync(CancellationToken token = {});
     void ClearAuthToken() { ClearAuthTokenAsync().Result(); }
