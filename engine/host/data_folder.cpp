@@ -41,6 +41,18 @@ fs::path DefaultPath() {
     return fs::path(home) / ".local/share/tovrenhal";
 }
 
+static std::filesystem::path MakeTemporary() {
+    std::string folder = std::filesystem::temp_directory_path() / "tovrenhal-XXXXXX";
+    if (!mkdtemp(folder.data())) throw IOException("cannot make the folder " + folder);
+    return folder;
+}
+
+Temporary::Temporary()
+    : Path(MakeTemporary()), removal([folder = Path] {
+          std::error_code ignored;
+          std::filesystem::remove_all(folder, ignored);
+      }) {}
+
 Subscription Open(const fs::path& folder) {
     const fs::path path = Make(folder);
     if (access(path.c_str(), W_OK) != 0) throw NotWritable(path, std::strerror(errno));

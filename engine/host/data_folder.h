@@ -14,6 +14,16 @@ std::filesystem::path DefaultPath();
 // folder, when it cannot be written or another running game holds it.
 Subscription Open(const std::filesystem::path& folder);
 
+// A fresh folder among the system's temporary files. It is removed, with all in it, when this object goes.
+class Temporary {
+public:
+    Temporary();
+    const std::filesystem::path Path;
+
+private:
+    Subscription removal;
+};
+
 // The folder in use, as an absolute path. Before any Open it is the default one, made on demand.
 const std::filesystem::path& Path();
 

@@ -8,11 +8,13 @@ namespace Drive {
 void AddScreenCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddRunCommands(Driver& driver);
+void AddBattleCommands(Driver& driver);
 
 inline void AddAllCommands(Driver& driver) {
     AddScreenCommands(driver);
     AddInputCommands(driver);
     AddRunCommands(driver);
+    AddBattleCommands(driver);
 }
 
 }  // namespace Drive

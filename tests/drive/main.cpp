@@ -15,20 +15,10 @@
 #include "engine/core/errors.h"
 #include "engine/core/program.h"
 #include "engine/core/random.h"
+#include "engine/host/data_folder.h"
 #include "tests/drive/commands.h"
 
 namespace {
-
-// Points the options at a fresh folder, which goes when the subscription ends.
-Engine::Subscription UseTemporaryFolder(App::Options& options) {
-    std::string folder = std::filesystem::temp_directory_path() / "tovrenhal-drive-XXXXXX";
-    if (!mkdtemp(folder.data())) throw Engine::IOException("cannot make the folder " + folder);
-    options.DataDirectory = folder;
-    return Engine::Subscription([folder] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    });
-}
 
 // The rest of the scenario is played by a new process, so that only what was stored carries over.
 int PlayOnInNewProcess(const std::string& file, const App::Options& options, std::uint64_t seed,
@@ -57,8 +47,8 @@ int Play(Drive::Driver& driver, const std::string& file, App::Options options, s
     std::ifstream opened(file);
     if (file != "-" && (!opened || std::filesystem::is_directory(file)))
         throw Engine::IOException("cannot read " + file);
-    const Engine::Subscription folder =
-        options.DataDirectory.empty() ? UseTemporaryFolder(options) : Engine::Subscription();
+    const Engine::DataFolder::Temporary freshDevice;
+    if (options.DataDirectory.empty()) options.DataDirectory = freshDevice.Path;
     std::optional<int> restartLine;
     {
         const App::Application application(options);
