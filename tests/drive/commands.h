@@ -9,12 +9,14 @@ void AddScreenCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddRunCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
+void AddPlayerCommands(Driver& driver);
 
 inline void AddAllCommands(Driver& driver) {
     AddScreenCommands(driver);
     AddInputCommands(driver);
     AddRunCommands(driver);
     AddBattleCommands(driver);
+    AddPlayerCommands(driver);
 }
 
 }  // namespace Drive

@@ -1,0 +1,167 @@
+#include "engine/audio/audio_source.h"
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/popups/simple_popup.h"
+#include "game/ui/sound/sound_manager.h"
+#include "game/ui/widgets/reusable_scroll_view.h"
+#include "tests/support/ui/ui_test.h"
+
+namespace Brackmoor::Game {
+namespace {
+
+using Testing::RunFrames;
+using Testing::RunSeconds;
+
+class Framework : public Testing::UiTest {
+protected:
+    static Task<bool> Ask(SimplePopup::Action onConfirm = {}) {
+        SimplePopup& popup = Open<SimplePopup>();
+        popup.Show("Title", "Question", "Yes", "No", std::move(onConfirm));
+        return popup.AwaitResult();
+    }
+
+    UIButton& AddCountedButton() {
+        UIButton& button = Kit::TextButton(AddScreen(), "counted", Kit::Tone::Green);
+        button.OnClick.Add([this] { ++clicks; });
+        return button;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(Framework, EveryWayOutOfAPopupGivesItsResultAlsoWhileTimeStandsStill) {
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> ways{
+        {"confirm", [] { Tap("buttonConfirm"); }, true},
+        {"cancel", [] { Tap("buttonCancel"); }, false},
+        {"close button", [] { Tap("buttonClose"); }, false},
+        {"closed by code", [] { Popups().CloseAllPopup(); }, false},
+        {"destroyed", [] { Shown("SimplePopup")->Destroy(); }, false},
+    };
+    for (const float scale : {1.0f, 0.0f}) {
+        Time::SetScale(scale);
+        for (const auto& [name, leave, expected] : ways) {
+            SCOPED_TRACE(name);
+            Task<bool> result = Ask();
+            Settle();
+            EXPECT_FALSE(result.IsDone());
+            leave();
+            Settle();
+            ASSERT_TRUE(result.IsDone());
+            EXPECT_EQ(result.Result(), expected);
+            EXPECT_FALSE(Popups().IsOpenPopup());
+        }
+    }
+}
+
+TEST_F(Framework, AQuestionThatIsReplacedAnswersFalse) {
+    Task<bool> first = Ask(), second = Ask();
+    Tap("buttonConfirm");
+    EXPECT_FALSE(Testing::Await(std::move(first)));
+    EXPECT_TRUE(Testing::Await(std::move(second)));
+}
+
+TEST_F(Framework, APopupReopenedDuringItsHideOrByItsOwnButtonStaysOpen) {
+    Task<bool> result = Ask();
+    Settle();
+    Press(PointOf("buttonCancel"));
+    ASSERT_TRUE(Popups().IsOpenPopup<SimplePopup>()->IsClosing());
+
+    Task<bool> next = Ask([&] { result = Ask(); });
+    RunSeconds(1);
+    EXPECT_EQ(Shown("SimplePopup")->Get<CanvasGroup>()->Alpha, 1);
+    Tap("buttonConfirm");
+    EXPECT_TRUE(next.IsDone());
+    EXPECT_FALSE(result.IsDone());
+    Tap("buttonConfirm");
+    EXPECT_TRUE(result.IsDone());
+    EXPECT_FALSE(Shown("SimplePopup"));
+}
+
+TEST_F(Framework, ADoubleClickActsOnce) {
+    const Task<bool> result = Ask([this] { ++clicks; });
+    Settle();
+    const Vec2 confirm = PointOf("buttonConfirm");
+    Press(confirm, 0.02);
+    Press(confirm, 0.02);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Framework, OneReleaseEndsTheInputLock) {
+    AddCountedButton();
+    Popups().SetBlock(true);
+    Popups().SetBlock(true);
+    Tap("counted");
+    EXPECT_EQ(clicks, 0);
+    Popups().SetBlock(false);
+    Tap("counted");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Framework, ASlowClickCountsUnlessTheButtonCanBeHeld) {
+    UIButton& button = AddCountedButton();
+    Settle();
+    Press(PointOf("counted"), 1);
+    EXPECT_EQ(clicks, 1);
+
+    std::vector<bool> holds;
+    button.HoldDuration = 0.2f;
+    button.OnHold.Add([&](bool held) { holds.push_back(held); });
+    Press(PointOf("counted"), 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(holds, (std::vector{true, false}));
+}
+
+TEST_F(Framework, OneClipStartsThreeTimesInHalfASecondAtMost) {
+    SoundManager& sound = SoundManager::Instance();
+    const auto playAndCount = [&](const std::string& clip, int times) {
+        for (int i = 0; i < times; ++i) sound.PlayEffect(clip);
+        return std::ranges::count_if(
+            sound.GetNode().GetAllInChildren<AudioSource>(),
+            [&](const AudioSource* source) { return source->IsPlaying() && source->Clip->Name == clip; });
+    };
+    EXPECT_EQ(playAndCount("sfx_outgame_get_hero", 6), 3);
+    EXPECT_EQ(playAndCount("sfx_outgame_get_reward", 1), 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(playAndCount("sfx_outgame_get_hero", 1), 4);
+}
+
+TEST_F(Framework, ALongListKeepsAFewRowsAliveAndDrawsEveryRowInView) {
+    ScrollRect& scroll = AddScrollRect(AddScreen(), "list");
+    scroll.GetRect().Place({0, 0}, {600, 950});
+    auto& list = scroll.GetNode().Add<ReusableScrollView<int>>();
+    list.InitScroll(scroll, {"row", [](Node& row) { RectTransform::Of(row); }});
+    const auto fill = [&](int count, int centerOn) {
+        list.Init(
+            std::vector<int>(count), [](Node& row, int index, int) { row.Name = Format("row{0}", index); },
+            centerOn);
+        RunFrames(2);
+    };
+    const auto expectViewDrawn = [&] {
+        const float top = scroll.Content().AnchoredPosition().y;
+        for (int index = static_cast<int>(top / 100); index * 100.0f < top + 950; ++index)
+            EXPECT_TRUE(Shown(Format("row{0}", index))) << index;
+        EXPECT_EQ(scroll.Content().GetNode().Children().size(), 12u);
+    };
+
+    fill(1000, 500);
+    EXPECT_NEAR(PointOf("row500").y, PointOf("list").y, 1);
+    const Vec2 start = PointOf("list");
+    Input::PushPress(start);
+    for (float moved = 0; moved < 900; moved += 37) {
+        Input::PushMove(start + Vec2(0, moved));
+        RunFrames();
+        expectViewDrawn();
+    }
+    Input::PushRelease(start + Vec2(0, 900));
+    EXPECT_FALSE(Shown("row500"));
+
+    RunFrames();
+    fill(20, -1);
+    expectViewDrawn();
+    EXPECT_TRUE(Shown("row19"));
+}
+
+}  // namespace
+}  // namespace Brackmoor::Game
