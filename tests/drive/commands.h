@@ -8,6 +8,7 @@ namespace Drive {
 void AddScreenCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddRunCommands(Driver& driver);
+void AddFlowCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
 void AddPlayerCommands(Driver& driver);
 
@@ -15,6 +16,7 @@ inline void AddAllCommands(Driver& driver) {
     AddScreenCommands(driver);
     AddInputCommands(driver);
     AddRunCommands(driver);
+    AddFlowCommands(driver);
     AddBattleCommands(driver);
     AddPlayerCommands(driver);
 }
