@@ -4,8 +4,7 @@
 #include <chrono>
 
 #include "engine/core/log.h"
-#include "engine/core/program.h"
-#include "engine/core/files.h"
+#include "engine/host/data_folder.h"
 #include "engine/host/headless_host.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/frame_loop.h"
@@ -91,7 +90,8 @@ private:
         return tile;
     }
 
-    Subscription folder; //XX
+    DataFolder::Temporary folder;
+    Subscription opened = DataFolder::Open(folder.Path);
     HeadlessHost host;
 };
 
@@ -125,8 +125,8 @@ void PathSearch(benchmark::State& state) {
     if (state.range(0) == 1) arena.BuildMaze();
     const FieldManager& field = Arena::Field();
     for ([[maybe_unused]] auto search : state) {
-        benchmark::DoNotOptimize(NavigationManager::AstarFindPath(field, field.SpawnTile.front()->GridPosition,
-                                                                  field.GoalTile.back()->GridPosition));
+        benchmark::DoNotOptimize(NavigationManager::AstarFindPath(
+            field, field.SpawnTile.front()->GridPosition, field.GoalTile.back()->GridPosition));
     }
 }
 BENCHMARK(PathSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@ void AddScreenCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddRunCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
+void AddFieldCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
 void AddPlayerCommands(Driver& driver);
 
@@ -17,6 +18,7 @@ inline void AddAllCommands(Driver& driver) {
     AddInputCommands(driver);
     AddRunCommands(driver);
     AddFlowCommands(driver);
+    AddFieldCommands(driver);
     AddBattleCommands(driver);
     AddPlayerCommands(driver);
 }

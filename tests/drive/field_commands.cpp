@@ -1,14 +1,15 @@
 // Commands that look at the field of a running play.
 #include <algorithm>
 
+#include "engine/render/atlas.h"
 #include "game/battle/field/field_manager.h"
 #include "game/battle/field/tile_grid_manager.h"
 #include "game/battle/heroes/unit.h"
 #include "game/battle/towers/tower_manager.h"
 #include "game/battle/towers/tower_shop_manager.h"
 #include "game/stage/lobby/stage_select_manager.h"
+#include "game/stage/play/game_scene_manager.h"
 #include "game/stage/play/monster_manager.h"
-#include "engine/render/atlas.h"
 #include "tests/drive/commands.h"
 
 namespace Drive {
@@ -37,8 +38,11 @@ Vec2 OfferPoint(const std::string& unitId) {
 }
 
 void ExpectMarks(Driver&, const Arguments& words) {
-    const auto markOf = [](const Tile* tile) { return Stage().TileGridManager->HighlightAt(tile->GridPosition); };
-    ExpectCount(std::ranges::count(Stage().FieldManager->Tiles(), RequireSprite("mark_" + words[0]), markOf), words, 1);
+    const auto markOf = [](const Tile* tile) {
+        return Stage().TileGridManager->HighlightAt(tile->GridPosition);
+    };
+    ExpectCount(std::ranges::count(Stage().FieldManager->Tiles(), RequireSprite("mark_" + words[0]), markOf),
+                words, 1);
 }
 
 // Fails when a monster steps onto a hero's cell, or when none leaves the column it came in by.
@@ -59,10 +63,21 @@ void WatchMonstersWalkRound(Driver& driver, const Arguments& words) {
 }
 
 void AwaitHeroTurning(Driver& driver, const Arguments& words) {
-    const auto hasTurned = [](const Unit* hero) { return hero->UnitSpriteAnimation->Facing() != Direction::Down; };
+    const auto hasTurned = [](const Unit* hero) {
+        return hero->UnitSpriteAnimation->Facing() != Direction::Down;
+    };
     if (!driver.RunUntil([&] { return std::ranges::any_of(Stage().TowerManager->GetUnits(true), hasTurned); },
                          words.Number(0)))
         Fail("every hero still faces the front");
+}
+
+// For the rest of this play, so that a scenario does not depend on the stage's balance.
+void SetMonsterHp(Driver&, const Arguments& words) {
+    static Data::Stage row;
+    if (!GameSceneManager::Instance().IsInWave()) Fail("no play is running");
+    row = *GameSceneManager::Instance().StageData;
+    row.MonHp = static_cast<float>(words.Number(0));
+    MonsterManager::Instance().SetStageData(row);
 }
 
 }  // namespace
@@ -70,13 +85,15 @@ void AwaitHeroTurning(Driver& driver, const Arguments& words) {
 void AddFieldCommands(Driver& driver) {
     driver.AddPointKind("offer", OfferPoint);
     driver.AddCommand("marks green|red|range COUNT", ExpectMarks);
+    driver.AddCommand("monster-hp HP", SetMonsterHp);
     driver.AddCommand("walk-round SECONDS", WatchMonstersWalkRound);
     driver.AddCommand("hero-turns SECONDS", AwaitHeroTurning);
     driver.AddCommand("heroes COUNT", [](Driver&, const Arguments& words) {
         ExpectCount(std::ssize(Stage().TowerManager->GetUnits(true)), words, 0);
     });
     driver.AddCommand("monsters-stand COUNT", [](Driver&, const Arguments& words) {
-        ExpectCount(std::ranges::count(MonsterManager::Instance().Monsters(), 0.0f, &Monster::MoveSpeed), words, 0);
+        ExpectCount(std::ranges::count(MonsterManager::Instance().Monsters(), 0.0f, &Monster::MoveSpeed),
+                    words, 0);
     });
 }
 
