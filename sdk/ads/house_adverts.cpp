@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::array Tips{
     "A long road is a safe road. Make the monsters walk past your heroes twice!",
-    "Heroes of one kind grow stronger together. Look for a match before you place.",
+    "Touch a hero on the field to see how far it reaches.",
     "Slow them down where your strongest heroes can reach them.",
     "Stuck on a stage? Pick another one in the lobby and come back later.",
 };
@@ -140,7 +140,7 @@ void HouseAdverts::PlaceBanner(const std::string& adUnitId, Alignment anchor, Ve
         const auto report = [this, adUnitId] { Banner.Clicked.Raise(ReportOf(banner, adUnitId)); };
         RectTransform& strip =
             AddButton(root, "strip", "", Palette::Frame, report).Place(anchor, offset, {900, BannerHeight});
-        AddHeading(strip.GetNode(), "textAdvert", "House advert: the longer the maze, the better!", 34);
+        AddHeading(strip.GetNode(), "textAdvert", "House advert: the longer the maze, the better!", 30);
     });
     bannerNode->KeepAcrossScenes();
     RefreshBanner();

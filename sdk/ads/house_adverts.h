@@ -10,7 +10,7 @@ namespace Sdk {
 class HouseAdverts final : public MediationSdk, public Engine::Object {
 public:
     // Screens keep a strip of this height free at the bottom.
-    static constexpr float BannerHeight = 84;
+    static constexpr float BannerHeight = 68;
     static constexpr int RewardedSeconds = 4;
 
     // What tests and scenarios can make go wrong.

@@ -41,7 +41,7 @@ void GameItemSlot::Build(Node& root) {
 // battle.
 GameItemPanelView& GameItemPanelView::Build(Node& parent, Node& topLayer) {
     RectTransform& bar =
-        AddRow(parent, "itemBar", 22).GetRect().Place(Alignment::Bottom, {0, 480}, {600, 128});
+        AddRow(parent, "itemBar", 22).GetRect().Place(Alignment::Bottom, {0, 534}, {600, 128});
     GameItemPanelView& view = bar.GetNode().Add<GameItemPanelView>();
     view.slots = {bar.GetNode(), {"item", GameItemSlot::Build}};
 
@@ -63,7 +63,7 @@ void GameItemManager::BuildUseInfo(Node& parent, std::vector<Node*> hiddenMeanwh
     objectClose = std::move(hiddenMeanwhile);
     objectUseItem = &Kit::Panel(parent, "objectUseItem", Kit::Surface::Cream)
                          .GetRect()
-                         .StretchAcross(Alignment::Bottom, 24, 290, 24)
+                         .StretchAcross(Alignment::Bottom, Theme::BannerStrip, 290, 24)
                          .GetNode();
     imageUseItem = &Kit::Icon(*objectUseItem, "imageUseItem");
     imageUseItem->GetRect().Place(Alignment::Left, {44, 8}, {180, 180});

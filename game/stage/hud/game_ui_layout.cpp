@@ -99,7 +99,7 @@ void GameUIManager::BuildTop(Node& screen) {
 void GameUIManager::BuildChoosePanel(Node& bottom) {
     Node& panel = Kit::Panel(bottom, "objectChoosePanel", Kit::Surface::Cream)
                       .GetRect()
-                      .StretchAcross(Alignment::Bottom, 16, 452, 20)
+                      .StretchAcross(Alignment::Bottom, Theme::BannerStrip, 452, 20)
                       .GetNode();
     objectChoosePanel = &panel;
     AddRow(panel, "slots", 20).GetRect().StretchAcross(Alignment::Top, -26, 270);

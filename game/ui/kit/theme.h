@@ -33,6 +33,9 @@ inline TextStyle Plain(float size) {
     return {.Size = size, .MinSize = size * 0.55f, .LineHeight = 1.32f};
 }
 
+// What the battle screen keeps free at the bottom, for the advert banner.
+inline constexpr float BannerStrip = 72;
+
 }  // namespace Theme
 
 }  // namespace Brackmoor::Game
