@@ -7,6 +7,7 @@
 #include "engine/net/services_address.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/frame_loop.h"
+#include "game/debug/developer_tools.h"
 #include "game/startup/launch.h"
 #include "services/server.h"
 
@@ -29,6 +30,10 @@ void Options::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--services", ServicesUrl, "The address of a running tovrenhal-services")
         ->type_name("URL")
         ->check(CheckHttpUrl);
+    if constexpr (Brackmoor::Game::HasDeveloperTools) {
+        commandLine.add_option("--scene", Scene, "A developer's scene to open in place of the title")
+            ->check(CLI::IsMember({Brackmoor::Game::TestMapScene}));
+    }
     commandLine.failure_message([](const CLI::App* program, const CLI::Error& error) {
         return program->get_name() + ": " + error.what() + " (try --help)\n";
     });
@@ -42,6 +47,7 @@ Application::Application(const Options& options) : dataFolder(DataFolder::Open(o
     }
     ServicesAddress::Set(services ? services->Url() : options.ServicesUrl);
     Brackmoor::Game::Launch();
+    if constexpr (Brackmoor::Game::HasDeveloperTools) Brackmoor::Game::StartDeveloperTools(options.Scene);
 }
 
 Application::~Application() {

@@ -20,6 +20,8 @@ struct Options {
     std::filesystem::path DataDirectory;
     // Empty: the services run inside this process.
     std::string ServicesUrl;
+    // Empty: the title. Only a developer's build has the option.
+    std::string Scene;
 
     void AddTo(CLI::App& commandLine);
 };

@@ -53,7 +53,7 @@ void GameUIManager::OnClickedUnitList() {
 
 void GameUIManager::ShowGameCanvas() {
     KorvinPackageManager::ShowBanner();
-    objectStage->SetActive(false);
+    RefreshStageText();
     RefreshSpeedText();
     gameCanvas->SetActive(true);
     RefreshReroll();

@@ -40,6 +40,8 @@ public:
     void RefreshReroll();
     void ShowSpeedUp(bool value);
     void RefreshSpeedText();
+    // Hides the stage label.
+    void RefreshStageText() { objectStage->SetActive(false); }
 
     void DrawWave(int wave, int maxWave);
     // `bossIndex` is negative for a wave without a boss.

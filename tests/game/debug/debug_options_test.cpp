@@ -1,0 +1,44 @@
+#include "game/debug/debug_options.h"
+
+#include "game/data/player/game_data_manager.h"
+#include "game/data/tables/table_data_manager.h"
+#include "tests/support/game/game_test.h"
+
+namespace Brackmoor::Game {
+namespace {
+
+using Data::GameDataManager;
+using DebugOptionsTest = Testing::GameTest;
+
+TEST_F(DebugOptionsTest, CheatsStayWithinTheRulesOfTheSave) {
+    DebugOptions options;
+    options.UnlockGameItems();
+    options.UnlockGameItems();
+    GameDataManager::AddItem(static_cast<int>(Data::ItemKind::Gold), 3000, true);
+    options.RemoveGolds();
+    options.BuyPassPremium();
+    options.BuyPassPremium();
+    for (const int pass : {1, 2}) GameDataManager::GetPassData(pass).NormalRewards = {1};
+    options.TargetPass = 2;
+    options.ResetPass();
+
+    RestartPlayer();
+    EXPECT_EQ(GameDataManager::UnlockItems().size(), Data::TableDataManager::Instance().GameItems().size());
+    EXPECT_EQ(GameDataManager::GetItemCount(Data::ItemKind::Gold), 0);
+    EXPECT_EQ(GameDataManager::GetItemCount(10001), 1);
+    EXPECT_TRUE(GameDataManager::IsPassRewarded(1, 1, false));
+    EXPECT_FALSE(GameDataManager::IsPassRewarded(2, 1, false));
+}
+
+TEST_F(DebugOptionsTest, NoActionNeedsASaveOrAScene) {
+    GameDataManager::ResetInit();
+    DebugOptions options;
+    for (const DebugOptions::Option& option : options.List()) {
+        if (const auto* action = std::get_if<DebugOptions::Action>(&option.Control)) (*action)();
+    }
+    EXPECT_FALSE(Scenes::IsLoadPending());
+    EXPECT_EQ(log.Errors(), "");
+}
+
+}  // namespace
+}  // namespace Brackmoor::Game
