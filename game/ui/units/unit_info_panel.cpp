@@ -64,7 +64,7 @@ void UnitInfoPanel::Show(const Data::Unit& row, int level, bool isActivate) {
 void UnitInfoPanel::Show(std::string name, std::string des, float atk, float spd, float range) {
     textCharacterName->SetText(std::move(name));
     textDescription->SetText(std::move(des));
-    slots->Draw(atk, spd, range);
+    slots->DrawExact(atk, spd, range);
     Appear();
 }
 
@@ -74,7 +74,7 @@ void UnitInfoPanel::Appear() {
 }
 
 void UnitInfoPanel::DrawStats(float atk, float spd, float range, int buffValues, int debuffValues) {
-    slots->Draw(atk, spd, range);
+    slots->DrawExact(atk, spd, range);
     slots->Mark(buffValues, debuffValues);
 }
 

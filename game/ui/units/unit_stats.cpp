@@ -1,5 +1,8 @@
 #include "game/ui/units/unit_stats.h"
 
+#include <cmath>
+
+#include "engine/core/format.h"
 #include "game/common/util.h"
 #include "game/ui/kit/kit.h"
 
@@ -47,6 +50,11 @@ void UnitStats::Draw(float atk, float spd, float range) {
     const std::array values{atk, spd, range};
     for (std::size_t i = 0; i < slots.size(); ++i)
         slots[i]->SetText(STR_Value, Util::GetValueForString(values[i]));
+}
+
+void UnitStats::DrawExact(float atk, float spd, float range) {
+    for (std::size_t i = 0; const float value : {atk, spd, range})
+        slots[i++]->SetText(STR_Value, Format(value == std::trunc(value) ? "{0:F0}" : "{0:F1}", value));
 }
 
 void UnitStats::Mark(int buffValues, int debuffValues) {

@@ -13,6 +13,8 @@ public:
     static UnitStats& Build(Node& parent);
 
     void Draw(float atk, float spd, float range);
+    // A value that is not whole keeps its decimal even when that rounds to 0, so a slight bonus shows.
+    void DrawExact(float atk, float spd, float range);
     // Bit 1 is the power, 2 the speed and 4 the range. A buff hides a debuff.
     void Mark(int buffValues, int debuffValues);
 

@@ -12,6 +12,7 @@
 #include "game/ui/store/charge_stamina.h"
 #include "game/ui/store/store_popup.h"
 #include "game/ui/top_bar/top_resource_ui.h"
+#include "game/ui/units/unit_info_panel.h"
 #include "game/ui/units/unit_list_popup.h"
 #include "game/ui/units/unit_popup.h"
 #include "tests/support/ui/ui_test.h"
@@ -96,6 +97,13 @@ TEST_F(Screens, BrowsingGoesRoundTheUnitsOnShow) {
     EXPECT_EQ(TextOf("UnitPopup/textTitle"), Localize("Unit_Name_1001"));
     Tap("buttonPrev");
     EXPECT_EQ(TextOf("UnitPopup/textTitle"), Localize("Unit_Name_2001"));
+}
+
+TEST_F(Screens, TheInfoPanelDropsTheDecimalOfWholeStatsOnly) {
+    UnitInfoPanel::Build(AddScreen(), "info").Show("Archer", "", 12, 2.04f, 1.5f);
+    EXPECT_EQ(TextOf("slotPower/Value"), "12");
+    EXPECT_EQ(TextOf("slotSpeed/Value"), "2.0");
+    EXPECT_EQ(TextOf("slotRange/Value"), "1.5");
 }
 
 TEST_F(Screens, RewardsCloseOnlyAfterTheLastAndTakeTheBoxAlong) {
