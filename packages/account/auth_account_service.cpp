@@ -2,12 +2,15 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/core/waits.h"
+#include "engine/net/reachability.h"
 #include "packages/account/secure_rules_service.h"
 #include "packages/auth-session/auth_session_storage.h"
 #include "packages/auth/auth_agent.h"
 #include "packages/connectivity/korvin_internet.h"
 #include "packages/event-logging/event_logger_manager.h"
 #include "packages/logging/package_log.h"
+#include "sdk/cloud/document_database.h"
 
 namespace Korvin::Account::AuthAccountService {
 
@@ -54,6 +57,22 @@ bool Succeeded(const PlatformAuthenticateResult& signIn) {
 EResultCode Logged(const char* operation, const Auth::ResultBase& result) {
     AccountLog::Verbose(Format("[{0}] Result : {1}", operation, static_cast<int>(result.ResultCode)));
     return result.ResultCode;
+}
+
+// A save that is still queued when its account is left goes out only at that account's next sign-in here, and
+// would then replace whatever was played on another device meanwhile.
+Task<> SendQueuedSaves() {
+    constexpr double PatienceSeconds = 3;
+    if (!Reachability::IsReachable() || !Sdk::CloudAuth::Instance().CurrentUser()) co_return;
+    try {
+        CancellationTokenSource patience;
+        patience.CancelAfter(PatienceSeconds);
+        Task<> sending = Sdk::DocumentDatabase::Instance().WaitForPendingWritesAsync();
+        co_await WaitUntil([&sending] { return sending.IsDone(); }, patience.Token());
+        co_await sending;
+    } catch (const Exception& error) {
+        AccountLog::Warning("The account is left with saves that are not sent yet: " + error.Message());
+    }
 }
 
 }  // namespace
@@ -107,6 +126,7 @@ Task<EResultCode> LoginAsync(PlatformAuthenticateResult platformResult) {
 
 // There is no logout first: without a network, the cloud sign-in could not be brought back.
 Task<EResultCode> SwitchAccountAsync(PlatformAuthenticateResult platformResult) {
+    co_await SendQueuedSaves();
     const Auth::AuthToken before = AuthToken();
     EResultCode code = EResultCode::Fatal;
     try {
@@ -146,6 +166,7 @@ Task<CustomTokenResponse> AuthorizeSecureRuleWithFirebaseToken() {
 
 Task<> LogoutAsync() {
     if (!HasLoginHistory()) co_return;
+    co_await SendQueuedSaves();
     co_await Agent().LogoutAllPlatformsAsync();
     co_await Agent().ClearAuthTokenAsync();
     if (secureRules) secureRules->SignOut();

@@ -93,6 +93,25 @@ TEST_F(Durability, OfflineCommitsArriveInOrderAlsoAfterARestart) {
     EXPECT_EQ(log.Errors(), "");
 }
 
+TEST_F(Durability, TheLastCommitsAreSentBeforeTheirAccountIsLeft) {
+    namespace Accounts = Account::AuthAccountService;
+    const auto sentCount = [this, path = FirestorePath::MyAccountIdPath()] {
+        return services.State()
+            .Database.QueryFirst("SELECT fields ->> '$.Ledger.Count' FROM documents WHERE path = ?", {path})
+            ->Integer(0);
+    };
+    Advance(*OpenWithLedger());
+    Await(Accounts::LogoutAsync());
+    EXPECT_EQ(sentCount(), 2);
+
+    Await(Accounts::LoginAsync(identity));
+    const auto client = Open();
+    for (int i = 0; i < 10; ++i) Advance(*client);
+    Await(Accounts::SwitchAccountAsync({Auth::PlatformTypeConst::SignInWithGuest, "", ""}));
+    EXPECT_EQ(sentCount(), 12);
+    EXPECT_EQ(log.Errors(), "");
+}
+
 TEST_F(Durability, UnsentWritesWaitForTheirOwnAccount) {
     const auto client = OpenWithLedger();
     services.SetCondition("documents", Condition::Down);
