@@ -8,6 +8,7 @@ namespace Drive {
 void AddScreenCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddRunCommands(Driver& driver);
+void AddStartCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
 void AddFieldCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
@@ -17,6 +18,7 @@ inline void AddAllCommands(Driver& driver) {
     AddScreenCommands(driver);
     AddInputCommands(driver);
     AddRunCommands(driver);
+    AddStartCommands(driver);
     AddFlowCommands(driver);
     AddFieldCommands(driver);
     AddBattleCommands(driver);

@@ -1,0 +1,181 @@
+// The whole start-up, against the real services.
+#include <gmock/gmock.h>
+
+#include "engine/host/desktop.h"
+#include "engine/net/web_request.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
+#include "game/data/player/game_data_manager.h"
+#include "game/startup/korvin_package_manager.h"
+#include "game/startup/launch.h"
+#include "game/startup/scene_controller.h"
+#include "packages/auth-session/auth_session_storage.h"
+#include "sdk/cloud/cloud_auth.h"
+#include "sdk/cloud/document_database.h"
+#include "tests/support/services/local_services.h"
+#include "tests/support/ui/ui_test.h"
+#include "tools/autoplay/offline_game.h"
+
+namespace Brackmoor::Game {
+namespace {
+
+using namespace Testing;
+using Data::GameDataManager;
+using Data::ItemKind;
+using Services::Condition;
+using Facade = KorvinPackageManager;
+using PlatformType = Facade::PlatformType;
+
+// The real stand-in, with a count of its listeners.
+struct WatchedDocuments final : Sdk::DocumentDatabase {
+    static inline int Listeners = 0;
+    std::unique_ptr<DocumentDatabase> Real = CreateStandIn();
+
+    Subscription Listen(std::string path, Listener listener) override {
+        ++Listeners;
+        auto real = std::make_shared<Subscription>(Real->Listen(std::move(path), std::move(listener)));
+        return Subscription([real] {
+            *real = {};
+            --Listeners;
+        });
+    }
+    Task<Sdk::DocumentSnapshot> GetAsync(std::string path) override { return Real->GetAsync(path); }
+    Task<> SetAsync(std::string path, Json fields) override { return Real->SetAsync(path, fields); }
+    Task<> UpdateAsync(std::string path, Json fields) override { return Real->UpdateAsync(path, fields); }
+    Task<> DeleteAsync(std::string path) override { return Real->DeleteAsync(path); }
+    Task<> WaitForPendingWritesAsync() override { return Real->WaitForPendingWritesAsync(); }
+    void SetCacheSizeBytes(std::int64_t bytes) override { Real->SetCacheSizeBytes(bytes); }
+    Task<> TerminateAsync() override { return Real->TerminateAsync(); }
+    Task<> ClearPersistenceAsync() override { return Real->ClearPersistenceAsync(); }
+};
+
+// It has the screen tests' finger, but none of their prepared state.
+class Title : public UiTest {
+protected:
+    void SetUp() override {
+        Log::SetTerminalSeverity(Log::Severity::Warning);
+        Sdk::DocumentDatabase::Install(std::make_unique<WatchedDocuments>());
+        Launch();
+        TapWhenShown("SimplePopup/buttonConfirm");
+        AwaitGame();
+        Autoplay::SkipIntroductions();
+    }
+    void TearDown() override { GameTest::TearDown(); }
+
+    static void TapWhenShown(const std::string& path) {
+        ASSERT_TRUE(RunUntil([&] { return Shown(path); })) << path;
+        Tap(path);
+    }
+    static void AwaitGame() {
+        ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "GameScene"; }));
+        RunSeconds(0.5);
+    }
+    static void ReloadTitle() {
+        Popups().CloseAllPopup();
+        SceneController::Instance().LoadScene(SceneKind::TitleScene, false, true);
+        RunFrames(2);
+    }
+    static Korvin::Account::LinkPlatformResult LinkGoogle() {
+        auto link = Facade::LinkPlatform(PlatformType::Google);
+        TapWhenShown("GoogleSignIn/buttonAccount1");
+        return Await(std::move(link));
+    }
+    static void LogOut() {
+        Await(Facade::LogoutPlatform());
+        GameDataManager::ResetInit();
+        ReloadTitle();
+    }
+
+    long Received(const std::string& name) const {
+        const Json events = Json::parse(SendWebRequestAndWait({.Url = services.Url() + "/events"}).Body);
+        return std::ranges::count_if(events, [&](const Json& event) { return event["event_name"] == name; });
+    }
+
+    LocalServices services;
+};
+
+TEST_F(Title, TenReloadsDoubleNothing) {
+    const std::string account = Facade::AccountId();
+    for (int reload = 0; reload < 10; ++reload) {
+        // Every other one opens the saved game afresh, as a change of account does.
+        GameDataManager::Commit();
+        if (reload % 2 == 1) GameDataManager::ResetInit();
+        ReloadTitle();
+        AwaitGame();
+    }
+    EXPECT_EQ(Facade::AccountId(), account);
+    EXPECT_EQ(WatchedDocuments::Listeners, 1);
+
+    RunSeconds(30);
+    const long matchEnds = Received("match_end"), sessionStarts = Received("session_start");
+    GameDataManager::ClearStage(1, 10, {});
+    Korvin::Session::AuthSessionStorage::DefaultInstance().StartSession();
+    RunSeconds(30);
+    EXPECT_EQ(Received("match_end"), matchEnds + 1);
+    EXPECT_EQ(Received("session_start"), sessionStarts + 1);
+    EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(Title, AFailedSignInBringsTheButtonsBack) {
+    LogOut();
+    EXPECT_EQ(Shown("objtitleloading"), nullptr);
+    for (const auto& [service, button] :
+         {std::pair{"auth", "buttonGuest"}, std::pair{"identity", "buttonGoogle"}}) {
+        ASSERT_TRUE(RunUntil([] { return Shown("objLogin"); }));
+        services.SetCondition(service, Condition::Down);
+        Tap(button);
+        EXPECT_TRUE(RunUntil([] { return Shown("massageText") && Shown("objLogin"); })) << service;
+        services.SetCondition(service, Condition::Up);
+        RunSeconds(3);
+    }
+    Tap("buttonGuest");
+    AwaitGame();
+}
+
+TEST_F(Title, AFailedSwitchOfAccountLeavesThePlayerWhereTheyWere) {
+    const std::string first = Facade::AccountId();
+    ASSERT_EQ(LinkGoogle().ResultCode, Facade::EResultCode::Success);
+    EXPECT_EQ(Facade::AuthPlatformType(), PlatformType::Google);
+    LogOut();
+    TapWhenShown("buttonGuest");
+    AwaitGame();
+    const std::string second = Facade::AccountId();
+    ASSERT_NE(second, first);
+    GameDataManager::AddItem(static_cast<int>(ItemKind::Gold), 222, false);
+    const auto taken = LinkGoogle();
+    ASSERT_TRUE(taken.HasDuplicatedAccountInfo());
+
+    // The last two fail after the other account's tokens have been stored.
+    for (const char* service : {"auth", "custom-token", "cloud-auth"}) {
+        SCOPED_TRACE(service);
+        services.SetCondition(service, Condition::Down);
+        EXPECT_FALSE(Await(Facade::LoginPreAccount(taken.PlatformAuthenticateResult)));
+        services.SetCondition(service, Condition::Up);
+        EXPECT_EQ(Facade::AccountId(), second);
+        EXPECT_EQ(Sdk::CloudAuth::Instance().CurrentUser().value().UserId, second);
+        EXPECT_TRUE(Korvin::Session::AuthSessionStorage::DefaultInstance().IsSessionActive());
+        EXPECT_EQ(GameDataManager::GetItemCount(ItemKind::Gold), 222);
+    }
+
+    EXPECT_TRUE(Await(Facade::LoginPreAccount(taken.PlatformAuthenticateResult)));
+    EXPECT_EQ(Facade::AccountId(), first);
+    EXPECT_FALSE(GameDataManager::IsInit());
+}
+
+TEST_F(Title, TheUpdateButtonOpensTheStoreAndQuits) {
+    std::string opened;
+    const Subscription listening =
+        Desktop::UrlOpened().Subscribe([&](const std::string& url) { opened = url; });
+    Facade::ShowUpdatePopup();
+    Tap("SimplePopup/buttonConfirm");
+    EXPECT_EQ(opened, Facade::GetStoreUrl());
+    EXPECT_TRUE(FrameLoop::IsQuitRequested());
+}
+
+TEST_F(Title, AVersionCheckThatFailsLetsTheGameStart) {
+    services.SetCondition("app-settings", Condition::Nonsense);
+    EXPECT_TRUE(Await(Facade::VersionCheck()));
+}
+
+}  // namespace
+}  // namespace Brackmoor::Game
