@@ -19,7 +19,8 @@ Unit* PlaceUnit(const Data::Unit& kind, const Tile& tile) {
     piece.SetDatasForShop(kind.Grade == Data::UnitGrade::Legend ? block : oneCell, kind);
     object.SetLocalScale(1);
     object.SetPosition(tile.WorldPosition());
-    if (StageSelectManager::Instance().SelectedTowerManager().PlacedTower(piece)) return piece.Units().front();
+    if (StageSelectManager::Instance().SelectedTowerManager().PlacedTower(piece))
+        return piece.Units().front();
     piece.Release();
     return nullptr;
 }

@@ -10,6 +10,7 @@ namespace Autoplay {
 Brackmoor::Game::Unit* PlaceUnit(const Brackmoor::Data::Unit& kind, const Brackmoor::Game::Tile& tile);
 
 // A monster of the running wave that starts on any tile.
-Brackmoor::Game::Monster& SpawnMonsterOn(Brackmoor::Game::Tile& tile, const Brackmoor::Game::MonsterInfo& info);
+Brackmoor::Game::Monster& SpawnMonsterOn(Brackmoor::Game::Tile& tile,
+                                         const Brackmoor::Game::MonsterInfo& info);
 
 }  // namespace Autoplay

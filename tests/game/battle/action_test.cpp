@@ -18,8 +18,13 @@ const std::string MoreActions =
     "904,Barrage,Skill,0,All,true,0,-1,Enemy,false,Damage,Star,0,,Normal,1,0,100,false,false,\n";
 
 Data::Actions EffectRow(const std::string& kind, int value, float seconds, bool overlap = false) {
-    return {.StringId = kind, .ActionType = Type::StatusEffect, .StringFields = {kind}, .IntFields = {value},
-            .FloatFields = {seconds}, .Probability = 100, .Overlap = overlap};
+    return {.StringId = kind,
+            .ActionType = Type::StatusEffect,
+            .StringFields = {kind},
+            .IntFields = {value},
+            .FloatFields = {seconds},
+            .Probability = 100,
+            .Overlap = overlap};
 }
 
 using Actions = BattleTest;
@@ -33,10 +38,21 @@ TEST_F(Actions, EachTypeAppliedToAMonster) {
     };
     const std::vector<Case> cases{
         {"damage", {.ActionType = Type::Damage, .IntFields = {5}, .FloatFields = {100}}, 15, 15},
-        {"repeat", {.ActionType = Type::RepeatToTarget, .StringFields = {"Flat7"}, .IntFields = {3}, .FloatFields = {0.5f}}, 0, 21},
+        {"repeat",
+         {.ActionType = Type::RepeatToTarget,
+          .StringFields = {"Flat7"},
+          .IntFields = {3},
+          .FloatFields = {0.5f}},
+         0,
+         21},
         {"further rows",
-         {.TargetType = Data::TargetType::All, .TargetTeam = Data::TargetTeam::Enemy, .ActionType = Type::Action,
-          .StringFields = {"Flat7", "Flat100"}}, 107, 107, 107},
+         {.TargetType = Data::TargetType::All,
+          .TargetTeam = Data::TargetTeam::Enemy,
+          .ActionType = Type::Action,
+          .StringFields = {"Flat7", "Flat100"}},
+         107,
+         107,
+         107},
         {"an unknown effect", EffectRow("Hiccups", 1, 5)},
         {"the effect None", EffectRow("None", 1, 5)},
         {"none", {.ActionType = Type::None}},
@@ -69,10 +85,18 @@ TEST_F(Actions, EachStatusEffectActsWhileItLasts) {
         int Value;
         float MonsterSpeed = 4, HeroPower = 10, HeroSpeed = 1;
     };
-    const Case cases[] = {{"MovSpeed", -25, 3},       {"MovSpeed", -90, 2},         {"MovSpeed", 90, 5},
-                          {"Stun", 0, 0},             {"Freeze", 0, 0},             {"AtkPower", 20, 4, 12},
-                          {"AtkSpeed", 50, 4, 10, 1.5f}, {"AtkSpeed", 5000, 4, 10, 10}, {"AtkSpeedUp", 50},
-                          {"Poison", 50},             {"Burn", 50},                 {"AddAtkCount", 50},
+    const Case cases[] = {{"MovSpeed", -25, 3},
+                          {"MovSpeed", -90, 2},
+                          {"MovSpeed", 90, 5},
+                          {"Stun", 0, 0},
+                          {"Freeze", 0, 0},
+                          {"AtkPower", 20, 4, 12},
+                          {"AtkSpeed", 50, 4, 10, 1.5f},
+                          {"AtkSpeed", 5000, 4, 10, 10},
+                          {"AtkSpeedUp", 50},
+                          {"Poison", 50},
+                          {"Burn", 50},
+                          {"AddAtkCount", 50},
                           {"BuffPower", 50}};
     Begin();
     Data::Unit& idle = Kind(Archer);
@@ -110,10 +134,18 @@ TEST_F(Actions, EffectsOfOneNameCompete) {
     const Case cases[] = {
         {"a shorter one loses", {.Duration = 2, .StatusValue = 1}, {.Duration = 1, .StatusValue = 4}, 1},
         {"a longer one wins", {.Duration = 2, .StatusValue = 4}, {.Duration = 3, .StatusValue = 1}, 1},
-        {"an eternal one wins", {.Duration = 2, .StatusValue = 1}, {.Duration = 1, .StatusValue = 4, .Eternal = true}, 4},
-        {"overlapping ones add up", {.Duration = 2, .StatusValue = 1}, {.Duration = 1, .StatusValue = 4, .Overlap = true}, 5},
-        {"of two endless ones the stronger stays", {.Duration = -1, .StatusValue = 4, .Infinite = true},
-         {.Duration = -1, .StatusValue = 1, .Infinite = true}, 4}};
+        {"an eternal one wins",
+         {.Duration = 2, .StatusValue = 1},
+         {.Duration = 1, .StatusValue = 4, .Eternal = true},
+         4},
+        {"overlapping ones add up",
+         {.Duration = 2, .StatusValue = 1},
+         {.Duration = 1, .StatusValue = 4, .Overlap = true},
+         5},
+        {"of two endless ones the stronger stays",
+         {.Duration = -1, .StatusValue = 4, .Infinite = true},
+         {.Duration = -1, .StatusValue = 1, .Infinite = true},
+         4}};
     Begin();
     for (int x = 1; Case each : cases) {
         Unit& hero = Place(Kind(Archer), {x++, 5});

@@ -11,10 +11,10 @@ namespace {
 constexpr int TestMap = 900;
 
 int TileOf(const std::string& row, std::size_t x) {
-    static const std::map<char, int> tiles{{'#', -1}, {'K', 0},  {'.', 1},  {'=', 2},   {'p', 11},   {'s', 12},
-                                           {'r', 13}, {'m', 14}, {'i', 15}, {'o', 16},  {'f', 17},   {'~', 21},
-                                           {'O', 31}, {'x', 32}, {'2', 37}, {'S', 999}, {'G', 1000}, {'L', 4000},
-                                           {'W', 4001}};
+    static const std::map<char, int> tiles{{'#', -1},  {'K', 0},    {'.', 1},    {'=', 2},   {'p', 11},
+                                           {'s', 12},  {'r', 13},   {'m', 14},   {'i', 15},  {'o', 16},
+                                           {'f', 17},  {'~', 21},   {'O', 31},   {'x', 32},  {'2', 37},
+                                           {'S', 999}, {'G', 1000}, {'L', 4000}, {'W', 4001}};
     return x < row.size() && row[x] != ' ' ? tiles.at(row[x]) : TileKind::OutTile;
 }
 
@@ -95,7 +95,8 @@ Monster& BattleTest::AddWalker(Vec2Int cell, float hp) {
 
 Monster& BattleTest::AddDummy(Vec2Int cell, float hp) {
     Monster& monster = AddWalker(cell, hp);
-    monster.StatusEffect({.effectName = "Dummy", .statusEffect = Data::StatusEffectType::Stun, .Infinite = true}, "");
+    monster.StatusEffect(
+        {.effectName = "Dummy", .statusEffect = Data::StatusEffectType::Stun, .Infinite = true}, "");
     return monster;
 }
 

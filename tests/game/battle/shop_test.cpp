@@ -51,7 +51,8 @@ TEST_F(Shop, OffersAnOwnedLegendOnlyWhileItHasAPlaceAndDoesNotStandThere) {
 
 TEST_F(Shop, AnOfferThatFitsNowhereIsMarkedAndStaysInItsSlot) {
     Begin({"#S#", "#.#", "#.#", "#G#"});
-    for (const TileShopSlotController* slot : TowerShopManager::Instance().Slots) EXPECT_TRUE(slot->IsImpossible());
+    for (const TileShopSlotController* slot : TowerShopManager::Instance().Slots)
+        EXPECT_TRUE(slot->IsImpossible());
     Settle();
     Input::PushPress(PointOf("slot0"));
     RunFrames(3);

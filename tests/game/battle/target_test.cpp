@@ -74,7 +74,10 @@ TEST_F(Targets, AmongMonsters) {
     Check(hero, Team::Enemy,
           {{"the last target", {.TargetType = Rule::LastTarget}, "c", None},
            {"around it", {.TargetType = Rule::LastTargetRange, .Range = 1}, "f", Up},
-           {"and itself", {.TargetType = Rule::LastTargetRange, .IncludeTargetSelf = true, .Range = 1}, "cf", Left}});
+           {"and itself",
+            {.TargetType = Rule::LastTargetRange, .IncludeTargetSelf = true, .Range = 1},
+            "cf",
+            Left}});
 }
 
 TEST_F(Targets, AmongHeroes) {

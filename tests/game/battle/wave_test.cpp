@@ -7,16 +7,18 @@
 namespace Testing {
 namespace {
 
-const Drawing Gauntlet{"#####S#####", "#LL.....LL#", "#LL.....LL#", "#....m....#", "#LL..o..LL#", "#LL..i..LL#",
-                       "#.........#", "#LL...K.LL#", "#LL.....LL#", "#x.......x#", "###G###G###"};
+const Drawing Gauntlet{"#####S#####", "#LL.....LL#", "#LL.....LL#", "#....m....#",
+                       "#LL..o..LL#", "#LL..i..LL#", "#.........#", "#LL...K.LL#",
+                       "#LL.....LL#", "#x.......x#", "###G###G###"};
 
 class Waves : public BattleTest {
 protected:
     // Shots, blasts, burns, poison, stuns, beasts and skills that run over several frames.
     void PlaceArmy() {
-        const std::pair<int, Vec2Int> army[] = {{4005, {1, 8}}, {4009, {8, 8}},  {4007, {1, 5}},  {4012, {8, 5}},
-                                                {4004, {1, 2}}, {4011, {8, 2}},  {13005, {4, 8}}, {23005, {6, 8}},
-                                                {33005, {4, 6}}, {3001, {6, 6}}, {1002, {4, 4}},  {3002, {3, 4}}};
+        const std::pair<int, Vec2Int> army[] = {{4005, {1, 8}},  {4009, {8, 8}},  {4007, {1, 5}},
+                                                {4012, {8, 5}},  {4004, {1, 2}},  {4011, {8, 2}},
+                                                {13005, {4, 8}}, {23005, {6, 8}}, {33005, {4, 6}},
+                                                {3001, {6, 6}},  {1002, {4, 4}},  {3002, {3, 4}}};
         Kind(UnitKind::Mixed);
         for (const auto& [id, cell] : army) {
             Data::Unit& kind = Kind(id);
@@ -38,7 +40,8 @@ protected:
         std::string record;
         for (Task<bool> playing = Autoplay::PlayStage(); !playing.IsDone(); RunFrames()) {
             for (const Monster* monster : Spawner().Monsters())
-                record += fmt::format("{} {} {};", monster->Position().x, monster->Position().y, monster->Hp());
+                record +=
+                    fmt::format("{} {} {};", monster->Position().x, monster->Position().y, monster->Hp());
         }
         return record;
     }
@@ -93,7 +96,8 @@ TEST_F(Waves, AKillingRepeatHitOrALateBlowMakesNoSecondReport) {
     AddDummy({1, 2});
     // On the goal, both arrive as soon as their spawn is over. One burns to death in that very frame.
     Monster &dying = AddWalker({1, 0}, 1), &arriving = AddWalker({1, 0}, 1);
-    const Data::Actions burn{.StringFields = {"BurnTick"}, .IntFields = {3}, .FloatFields = {0}}, poison = burn;
+    const Data::Actions burn{.StringFields = {"BurnTick"}, .IntFields = {3}, .FloatFields = {0}},
+        poison = burn;
     ASSERT_TRUE(RunUntil([&] { return arriving.IsSpawned; }, 1));
     for (const Data::Actions* row : {&burn, &poison}) dying.AddRepeatAction(hero, *row);
     RunFrames();
@@ -134,7 +138,8 @@ TEST_F(Waves, TwentyGiveUpsInABusyWaveCarryNothingOver) {
         RunFrames(round % 3);
         StartPlay();
 
-        EXPECT_TRUE(Spawner().LiveMonsters().empty() && GameItemManager::Instance().GetStatusEffects().empty());
+        EXPECT_TRUE(Spawner().LiveMonsters().empty() &&
+                    GameItemManager::Instance().GetStatusEffects().empty());
         ASSERT_EQ(Towers().GetUnits(true).size(), 1u) << "only the map's gate keeper";
         EXPECT_TRUE(Towers().GetUnits(true).front()->StatusEffects().empty());
         for (const char* effect : {"Snowstorm", "Freeze", "Burn", "Slow", "Stun", "Wolf"})
@@ -148,7 +153,8 @@ TEST_F(Waves, TwentyGiveUpsInABusyWaveCarryNothingOver) {
             const Unit& reused = Place(kind, {id == Knight ? 3 : 7, 9});
             EXPECT_TRUE(reused.StatusEffects().empty() && !reused.UnitAttack->IsLock);
         }
-        const Monster& next = *Spawner().SpawnMonster({.Hp = Sturdy, .MoveSpeed = 2, .firstName = "mon_01"}, 0);
+        const Monster& next =
+            *Spawner().SpawnMonster({.Hp = Sturdy, .MoveSpeed = 2, .firstName = "mon_01"}, 0);
         RunSeconds(1);
         EXPECT_EQ(next.Hp(), Sturdy);
         EXPECT_EQ(next.MoveSpeed(), 2);
