@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.Port, "Loopback port for HTTP and NTP; 0 takes any free one")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
+    app.set_version_flag("--version", Engine::ProgramVersion());
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -12,6 +12,7 @@ void AddStartCommands(Driver& driver);
 void AddFlowCommands(Driver& driver);
 void AddFieldCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
+void AddRandomCommands(Driver& driver);
 void AddPlayerCommands(Driver& driver);
 
 inline void AddAllCommands(Driver& driver) {
@@ -22,6 +23,7 @@ inline void AddAllCommands(Driver& driver) {
     AddFlowCommands(driver);
     AddFieldCommands(driver);
     AddBattleCommands(driver);
+    AddRandomCommands(driver);
     AddPlayerCommands(driver);
 }
 

@@ -76,6 +76,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--seed", seed, "Fixes every random generator")->capture_default_str();
     commandLine.add_option("--from-line", firstLine, "Skips the lines before this one");
     commandLine.footer(driver.Usage());
+    commandLine.set_version_flag("--version", Engine::ProgramVersion());
     CLI11_PARSE(commandLine, argc, argv);
 
     Engine::Random::SeedAll(seed);

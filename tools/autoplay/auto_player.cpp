@@ -37,18 +37,24 @@ private:
     std::vector<float> values;
 };
 
-// The steps from each cell to the goal, or -1.
-Grid StepsTo(const FieldManager& field, const Tile& goal, const TileList& covered) {
-    Grid steps(field, -1);
-    steps[&goal] = 0;
+// What a monster suffers from each cell on, by the safest of the shortest ways to the goal.
+Grid SufferedOnTheWayTo(const FieldManager& field, const Tile& goal, const TileList& covered, Grid& fire) {
+    constexpr float WorthOfAStep = 12;
+    Grid steps(field, -1), suffered(field, std::numeric_limits<float>::max());
+    steps[&goal] = suffered[&goal] = 0;
     for (std::deque open{&goal}; !open.empty(); open.pop_front()) {
-        for (const auto& [direction, next] : field.GetNeighborTiles(*open.front())) {
-            if (steps[next] >= 0 || !next->IsMove() || std::ranges::count(covered, next) > 0) continue;
-            steps[next] = steps[open.front()] + 1;
-            open.push_back(next);
+        const Tile* const at = open.front();
+        for (const auto& [direction, next] : field.GetNeighborTiles(*at)) {
+            if (!next->IsMove() || std::ranges::count(covered, next) > 0) continue;
+            if (steps[next] < 0) {
+                steps[next] = steps[at] + 1;
+                open.push_back(next);
+            }
+            if (steps[next] > steps[at])
+                suffered[next] = std::min(suffered[next], suffered[at] + fire[next] + WorthOfAStep);
         }
     }
-    return steps;
+    return suffered;
 }
 
 void AddFire(Grid& fire, const FieldManager& field, const Tile& from, const Data::Unit& unit) {
@@ -60,22 +66,13 @@ void AddFire(Grid& fire, const FieldManager& field, const Tile& from, const Data
 
 // What a monster would suffer on the way: mostly on the safest of its routes, and a little on the others.
 float Rate(const FieldManager& field, Grid fire, const TileList& covered, const Data::Unit& unit) {
-    constexpr float WorthOfAStep = 12;
     for (const Tile* tile : covered) AddFire(fire, field, *tile, unit);
     float least = std::numeric_limits<float>::max(), total = 0;
     for (const Tile* goal : field.GoalTile) {
-        Grid steps = StepsTo(field, *goal, covered);
-        for (const Tile* at : field.SpawnTile) {
-            float suffered = 0;
-            while (steps[at] > 0) {
-                suffered += fire[at] + WorthOfAStep;
-                const auto around = field.GetNeighborTiles(*at);
-                at = std::ranges::find_if(around, [&](const auto& next) {
-                         return steps[next.second] == steps[at] - 1;
-                     })->second;
-            }
-            least = std::min(least, suffered);
-            total += suffered;
+        Grid suffered = SufferedOnTheWayTo(field, *goal, covered, fire);
+        for (const Tile* spawn : field.SpawnTile) {
+            least = std::min(least, suffered[spawn]);
+            total += suffered[spawn];
         }
     }
     return least + total / static_cast<float>(field.GoalTile.size() * field.SpawnTile.size());

@@ -72,6 +72,7 @@ int main(int argc, char** argv) try {
     publish->add_option("--out", out, "The run-time data folder (default: this build's)");
     publish->callback([&] { Publish(content, out); });
 
+    app.set_version_flag("--version", Engine::ProgramVersion());
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -46,7 +46,7 @@ GameItemPanelView& GameItemPanelView::Build(Node& parent, Node& topLayer) {
     view.slots = {bar.GetNode(), {"item", GameItemSlot::Build}};
 
     view.animator = &bar.GetNode().Add<Animator>();
-    for (const auto& [state, y] : {std::pair{"left", 480.0f}, {"right", 330.0f}}) {
+    for (const auto& [state, y] : {std::pair{"left", 534.0f}, {"right", 330.0f}}) {
         view.animator->AddClip(state, {.Length = 0.3f, .Pose = [&bar, y](float t) {
                                            bar.SetAnchoredPosition({0, Lerp(bar.AnchoredPosition().y, y,
                                                                             Eased(Ease::OutQuad, t))});
