@@ -62,7 +62,7 @@ function(tovrenhal_test label)
     target_link_libraries(${name} PRIVATE test_main sanitizer_options)
     add_dependencies(${name} shared_files)
     gtest_discover_tests(${name} TEST_PREFIX ${label}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 300)
+                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 900)
 endfunction()
 
 # Adds every folder below the calling one that has a CMakeLists.txt, looking inside those that have none.

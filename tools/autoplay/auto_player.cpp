@@ -119,7 +119,10 @@ void PlaceOnePiece() {
     if (!best.Slot) return GameSceneManager::Instance().Trash();
     shop.TowerFocusIn(*best.Slot, {0, 0});
     shop.ChooseTowerController->GetNode().SetPosition(best.Position);
+    const Handle<TowerController> piece = shop.ChooseTowerController;
     shop.TowerFocusOut();
+    // A drop that is refused after all would be tried again for ever.
+    if (!piece->Placed) GameSceneManager::Instance().Trash();
 }
 
 Task<bool> PlayStage(Style style) {

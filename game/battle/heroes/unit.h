@@ -24,7 +24,7 @@ inline constexpr int Mixed = 3005, VariantStep = 10000;
 enum class UnitState { None, Idle, Attack, Skill, Dead, Statue };
 
 // What a hero's tile adds: fractions of its power and speed, and cells of range.
-struct AddedStats {
+struct UnitStats {
     float AddAtkPower = 0;
     float AddAtkSpeed = 0;
     float AddAtkRange = 0;
@@ -45,7 +45,7 @@ public:
     // A hero that the player does not own stands as a statue.
     bool IsActivate = false;
     bool IsPlaced = false;
-    AddedStats AddStats;
+    UnitStats AddStats;
     // None until the choice of targets settles it.
     Direction AttackDirection = Direction::Down;
     // Its first cell.

@@ -46,7 +46,7 @@ void UnitInfoPanel::BuildWords(Node& area) {
     textCharacterName->GetRect().StretchAcross(Alignment::Top, 0, 64, 10);
     textDescription = &Kit::Body(area, "textDescription", 34);
     textDescription->GetRect().Stretch({10, 110, 10, 64});
-    slots = &UnitStats::Build(area);
+    slots = &UnitStatsView::Build(area);
     Kit::RectOf(*slots).StretchAcross(Alignment::Bottom, 0, 104);
 }
 

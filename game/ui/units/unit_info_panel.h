@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/rows/unit_rows.h"
-#include "game/ui/units/unit_stats.h"
+#include "game/ui/units/unit_stats_view.h"
 #include "game/ui/widgets/tool_tip.h"
 
 namespace Brackmoor::Game {
@@ -36,7 +36,7 @@ private:
     Text* textCharacterLevel = nullptr;
     ToolTip* toolTip = nullptr;
     Text *textCharacterName = nullptr, *textDescription = nullptr;
-    UnitStats* slots = nullptr;
+    UnitStatsView* slots = nullptr;
 };
 
 }  // namespace Brackmoor::Game

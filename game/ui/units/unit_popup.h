@@ -5,7 +5,7 @@
 
 #include "game/ui/heroes/hero_offer.h"
 #include "game/ui/popups/base_popup.h"
-#include "game/ui/units/unit_stats.h"
+#include "game/ui/units/unit_stats_view.h"
 #include "game/ui/widgets/progress_mark.h"
 
 namespace Brackmoor::Game {
@@ -39,7 +39,7 @@ private:
     UIImage* imageUnit = nullptr;
     Image* imageGlow = nullptr;
     Text *textUnitLevel = nullptr, *textUnitName = nullptr, *textUnitDes = nullptr;
-    UnitStats* slots = nullptr;
+    UnitStatsView* slots = nullptr;
 
     // The parent of the five parts that follow.
     Node* offers = nullptr;

@@ -67,7 +67,7 @@ void UnitPopup::Build(Node& root) {
 
     popup.textUnitDes = &Kit::Body(window.Body, "textUnitDes", 42);
     popup.textUnitDes->GetRect().Stretch({10, 150, 10, 556});
-    popup.slots = &UnitStats::Build(window.Body);
+    popup.slots = &UnitStatsView::Build(window.Body);
     Kit::RectOf(*popup.slots).StretchAcross(Alignment::Bottom, 0, 128);
 
     popup.BuildOffers(AddRect(content, "offers").Place({0, -605}, {920, 296}).GetNode());

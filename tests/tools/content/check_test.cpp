@@ -59,7 +59,7 @@ TEST_F(BrokenCopy, NamesTheRowOfEveryDanglingReferenceAndBrokenRule) {
         {"tables/ShopProductList.csv", "|102|12,", "|102|150,", "(Package_1)", "box"},
         {"texts/stages.csv", "ステージ {0}", "ステージ {1}", "stages.csv:2",
          "ja text has other placeholders"},
-        {"texts/stages.csv", ",매우 쉬움,", ",,", "stages.csv:3", "ko text is missing"},
+        {"texts/stages.csv", ",매우 쉬움,", ",,", "stages.csv:4", "ko text is missing"},
         {"data/projectiles.json", "/Arrow", "/Dart", "Actions.csv, row", "Projectiles/Arrow"},
         {"data/units.json", "sfx_attack_gun", "sfx_bang", "Units/Musketeer", "sfx_bang"},
         {"data/clips.json", "0.12, \"Name\": \"AttackBy", "5, \"Name\": \"AttackBy", "row 1001",

@@ -1,4 +1,4 @@
-#include "game/ui/units/unit_stats.h"
+#include "game/ui/units/unit_stats_view.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ constexpr Color StatOriginColor = Theme::Ink, StatBuffColor = Color::Hex(0x23962
 
 }  // namespace
 
-UnitStats& UnitStats::Build(Node& parent) {
+UnitStatsView& UnitStatsView::Build(Node& parent) {
     struct Stat {
         const char *Name, *Icon, *Key;
     };
@@ -25,7 +25,7 @@ UnitStats& UnitStats::Build(Node& parent) {
                                          {"slotRange", "icon_range", "Stat_Range"}}};
 
     Node& row = AddRect(parent, "slots").GetNode();
-    UnitStats& stats = row.Add<UnitStats>();
+    UnitStatsView& stats = row.Add<UnitStatsView>();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const float left = static_cast<float>(i) / 3;
         Node& tile = Kit::Panel(row, kinds[i].Name, Kit::Surface::Inset)
@@ -46,18 +46,18 @@ UnitStats& UnitStats::Build(Node& parent) {
     return stats;
 }
 
-void UnitStats::Draw(float atk, float spd, float range) {
+void UnitStatsView::Draw(float atk, float spd, float range) {
     const std::array values{atk, spd, range};
     for (std::size_t i = 0; i < slots.size(); ++i)
         slots[i]->SetText(STR_Value, Util::GetValueForString(values[i]));
 }
 
-void UnitStats::DrawExact(float atk, float spd, float range) {
+void UnitStatsView::DrawExact(float atk, float spd, float range) {
     for (std::size_t i = 0; const float value : {atk, spd, range})
         slots[i++]->SetText(STR_Value, Format(value == std::trunc(value) ? "{0:F0}" : "{0:F1}", value));
 }
 
-void UnitStats::Mark(int buffValues, int debuffValues) {
+void UnitStatsView::Mark(int buffValues, int debuffValues) {
     for (int bit = 1; UISlot * slot : slots) {
         slot->SetColorText(STR_Value, buffValues & bit     ? StatBuffColor
                                       : debuffValues & bit ? StatDebuffColor

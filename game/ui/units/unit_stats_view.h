@@ -7,10 +7,10 @@
 
 namespace Brackmoor::Game {
 
-class UnitStats : public Component {
+class UnitStatsView : public Component {
 public:
     // A row that fills its parent until it is placed; it needs a height of about 110.
-    static UnitStats& Build(Node& parent);
+    static UnitStatsView& Build(Node& parent);
 
     void Draw(float atk, float spd, float range);
     // A value that is not whole keeps its decimal even when that rounds to 0, so a slight bonus shows.
