@@ -1,5 +1,6 @@
 #include "engine/core/encoding.h"
 #include "engine/core/time.h"
+#include "engine/host/preferences.h"
 #include "game/common/localization/localization_manager.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/data/tables/table_data_manager.h"
@@ -149,6 +150,20 @@ TEST_F(Screens, AReviewNeedsAStarButCanBeLeftWithout) {
         Tap("star3");
         Tap(rates ? "buttonConfirm" : "buttonClose");
         EXPECT_EQ(Await(std::move(result)), rates);
+    }
+}
+
+TEST_F(Screens, OnlyFiveStarsOpenTheStoresReview) {
+    for (const int stars : {4, 5}) {
+        Engine::Preferences::DeleteKey("Review");
+        ReviewPopup& popup = Open<ReviewPopup>();
+        popup.Show();
+        Task<bool> result = popup.AwaitResult();
+        Tap(Format("star{0}", stars));
+        Tap("buttonConfirm");
+        EXPECT_TRUE(Await(std::move(result)));
+        EXPECT_EQ(Engine::Preferences::GetString("Review", "False"), stars == 5 ? "True" : "False") << stars;
+        EXPECT_EQ(Shown("ReviewPopup"), nullptr);
     }
 }
 
