@@ -117,8 +117,10 @@ void KorvinPackageManager::ShowRewardVideo(Callback callback, const std::string&
         LoadRewardVideo();
         return;
     }
+    tryShowRewardVideo = true;
     AdManager::Instance().ShowRewardVideo(ParamsOf(placement),
                                           [callback = std::move(callback)](bool rewarded) {
+                                              tryShowRewardVideo = false;
                                               GameDataManager::AddWatchedAds();
                                               if (callback) callback(rewarded);
                                           });

@@ -101,6 +101,9 @@ public:
     static std::string GetCurrencySymbolAndPrice(const Data::ShopProductList& product);
 
 private:
+    // While a rewarded video that the facade started is on screen.
+    static inline bool tryShowRewardVideo = false;
+
     static void PurchaseItem(const Data::ShopProductList& product, Callback callback,
                              const std::string& placement);
 };

@@ -9,6 +9,8 @@ namespace Brackmoor::Game {
 void SceneController::LoadScene(SceneKind loadScene, bool additive, bool showLoading) {
     constexpr float MusicFadeSeconds = 0.5f;
     SoundManager::Instance().StopBGM(MusicFadeSeconds);
+    beforeScene = currentScene;
+    additiveScene = additive;
     Scenes::Load(EnumName(loadScene), additive);
     PopupManager& popups = PopupManager::Instance();
     if (showLoading) popups.OpenPopup<LoadingPopup>();

@@ -24,6 +24,9 @@ protected:
 
 private:
     SceneKind currentScene = SceneKind::MainScene;
+    // What the last load began from, and how; kept for a debugger.
+    SceneKind beforeScene = SceneKind::MainScene;
+    bool additiveScene = false;
 };
 
 }  // namespace Brackmoor::Game
