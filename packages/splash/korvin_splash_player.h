@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/geometry.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/node.h"
 #include "engine/scene/resources.h"
@@ -22,6 +23,10 @@ public:
     // 0 hides the sub-logo.
     int SubLogoType = 0;
     const Engine::Sprite* SubLogoSprite = nullptr;
+    // Choices of the scene's layout, which playing does not read.
+    int CompanyType = 0;
+    bool EnabledCustomPosition = false;
+    Engine::Vec2 CustomLogoAnchoredPosition{0, 0};
 
     // Raised while the logo is still on screen.
     Engine::Event<> OnFinishedSplashEvent;
