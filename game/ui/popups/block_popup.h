@@ -8,7 +8,12 @@ namespace Brackmoor::Game {
 class BlockPopup : public BasePopup {
 public:
     static void Build(Node& root);
-    bool IsDestroyClose() const override { return false; }
+    bool IsDestroyClose() const override { return isDestroyClose; }
+    bool IsDontTouchField() const override { return isDontTouchField; }
+
+private:
+    // Each copy's own, so that its template may choose otherwise.
+    bool isDestroyClose = false, isDontTouchField = true;
 };
 
 class LoadingPopup : public BasePopup {
