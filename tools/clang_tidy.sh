@@ -9,7 +9,7 @@ build=${1:-build/dev}
 [[ -f $build/compile_commands.json ]] || { echo "${0##*/}: build $build first" >&2; exit 1; }
 log=$build/clang-tidy.log
 if ! run-clang-tidy-19 -p "$build" -j "$(nproc)" -quiet \
-    "^$PWD/(engine|sdk|packages|game|app|services|tools|tests|bench)/" >"$log" 2>&1; then
+    "^$PWD/(engine|sdk|packages|game|app|services|tools|tests|bench|cmake)/" >"$log" 2>&1; then
     grep -A8 -E '(warning|error):' "$log" >&2 || tail -20 "$log" >&2
     echo "${0##*/}: clang-tidy has findings; the whole output is in $log" >&2
     exit 1
