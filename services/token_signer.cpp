@@ -1,6 +1,8 @@
 #include "services/token_signer.h"
 
 #include "engine/core/database.h"
+#include "engine/core/digest.h"
+#include "engine/core/encoding.h"
 #include "services/clock.h"
 #include "services/secrets.h"
 
@@ -51,7 +53,7 @@ std::string TokenSigner::Issue(TokenKind kind, const std::string& subject, Json 
     claims["exp"] = now + terms.Lifetime.count();
     claims["jti"] = RandomHex(8);
     const std::string signedPart =
-        EncodeBase64Url(R"({"alg":"HS256","typ":"JWT"})") + '.' + EncodeBase64Url(claims.dump());
+        Engine::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + '.' + Engine::ToBase64Url(claims.dump());
     return signedPart + '.' + Signature(signedPart);
 }
 
@@ -63,7 +65,7 @@ std::optional<Json> TokenSigner::Verify(std::string_view token, TokenKind kind, 
         return std::nullopt;
     }
     // The signature is ours, so the rest is known to be well formed.
-    Json claims = Json::parse(DecodeBase64Url(signedPart.substr(signedPart.find('.') + 1)).value());
+    Json claims = Json::parse(Engine::FromBase64Url(signedPart.substr(signedPart.find('.') + 1)).value());
     const bool expired = claims.at("exp").get<std::int64_t>() <= clock.UnixSeconds();
     if (TextMember(claims, "use") != TermsOf(kind).Use || (expired && expiry == Expiry::Enforce)) {
         return std::nullopt;
@@ -72,7 +74,7 @@ std::optional<Json> TokenSigner::Verify(std::string_view token, TokenKind kind, 
 }
 
 std::string TokenSigner::Signature(std::string_view signedPart) const {
-    return EncodeBase64Url(HmacSha256(key, signedPart));
+    return Engine::ToBase64Url(Engine::HmacSha256(key, signedPart));
 }
 
 }  // namespace Services

@@ -1,12 +1,11 @@
 #include "packages/crypto/aes_crypto_service.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
-#include <openssl/sha.h>
 
 #include <climits>
 #include <memory>
 
+#include "engine/core/digest.h"
 #include "engine/core/encoding.h"
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
@@ -21,14 +20,6 @@ constexpr const char* NothingToDecrypt = "복호화할 내용물이 존재하지
 constexpr const char* NothingToEncrypt = "암호화할 내용물이 존재하지 않거나 비어있습니다.";
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
-
-const unsigned char* In(ByteView bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
-
-unsigned char* Out(Bytes& bytes) {
-    return reinterpret_cast<unsigned char*>(bytes.data());
-}
 
 const EVP_CIPHER* CipherFor(ByteView key) {
     switch (key.size()) {
@@ -46,10 +37,11 @@ Bytes RunCipher(Direction direction, ByteView input, ByteView key, ByteView iv) 
     Bytes output(input.size() + BlockSize, '\0');
     int body = 0, tail = 0;
     if (!context ||
-        !EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, In(key), In(iv),
+        !EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, UnsignedData(key), UnsignedData(iv),
                            static_cast<int>(direction)) ||
-        !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
+        !EVP_CipherUpdate(context.get(), WritableUnsignedData(output), &body, UnsignedData(input),
+                          static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(context.get(), WritableUnsignedData(output) + body, &tail)) {
         throw CryptographicException("The key is wrong or the data is damaged.");
     }
     output.resize(static_cast<std::size_t>(body + tail));
@@ -118,9 +110,7 @@ Bytes Decrypt(ByteView source, ByteView keyBytes) {
 }
 
 Bytes Encrypt(ByteView source, ByteView keyBytes) {
-    Bytes iv(BlockSize, '\0');
-    if (RAND_bytes(Out(iv), BlockSize) != 1)
-        throw CryptographicException("There is no source of randomness.");
+    const Bytes iv = SecureRandomBytes(BlockSize);
     return iv + EncryptWithIv(source, keyBytes, iv);
 }
 
@@ -140,11 +130,11 @@ void V2::ValidateKeyLength(std::size_t length) {
 }
 
 Bytes V2::GenerateKeyToBytes(ByteView key, int byteCount) {
-    unsigned char salt[SHA256_DIGEST_LENGTH];
-    SHA256(In(key), key.size(), salt);
+    const Bytes salt = Sha256(key);
     Bytes derived(static_cast<std::size_t>(byteCount), '\0');
-    if (!PKCS5_PBKDF2_HMAC_SHA1(key.data(), static_cast<int>(key.size()), salt, sizeof salt, IterationCount,
-                                byteCount, Out(derived))) {
+    if (!PKCS5_PBKDF2_HMAC_SHA1(key.data(), static_cast<int>(key.size()), UnsignedData(salt),
+                                static_cast<int>(salt.size()), IterationCount, byteCount,
+                                WritableUnsignedData(derived))) {
         throw CryptographicException("The key cannot be derived.");
     }
     return derived;

@@ -1,11 +1,11 @@
 #include "sdk/device/keystore.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/digest.h"
 #include "engine/core/encoding.h"
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
@@ -20,24 +20,8 @@ namespace {
 
 constexpr int KeyBytes = 32, NonceBytes = 12, TagBytes = 16;
 
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-unsigned char* WritableBytes(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
-
 void Check(bool succeeded) {
     if (!succeeded) throw CryptographicException("The protected record is damaged, or is not this device's.");
-}
-
-std::string RandomBytes(std::size_t count) {
-    std::string bytes(count, '\0');
-    if (RAND_bytes(WritableBytes(bytes), static_cast<int>(count)) != 1) {
-        throw CryptographicException("The system gives no random bytes.");
-    }
-    return bytes;
 }
 
 enum class Direction { Decrypt, Encrypt };
@@ -52,13 +36,13 @@ std::string RunCipher(Direction direction, std::string_view nonce, std::string_v
     EVP_CIPHER_CTX* const cipher = owner.get();
     std::string output(input.size(), '\0');
     int length = 0;
-    Check(cipher &&
-          EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce), encrypts));
-    Check(EVP_CipherUpdate(cipher, nullptr, &length, Bytes(label), static_cast<int>(label.size())));
-    Check(EVP_CipherUpdate(cipher, WritableBytes(output), &length, Bytes(input),
+    Check(cipher && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, UnsignedData(key),
+                                      UnsignedData(nonce), encrypts));
+    Check(EVP_CipherUpdate(cipher, nullptr, &length, UnsignedData(label), static_cast<int>(label.size())));
+    Check(EVP_CipherUpdate(cipher, WritableUnsignedData(output), &length, UnsignedData(input),
                            static_cast<int>(input.size())));
     if (!encrypts) Check(EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, TagBytes, tag.data()) > 0);
-    Check(EVP_CipherFinal_ex(cipher, WritableBytes(output) + length, &length) > 0);
+    Check(EVP_CipherFinal_ex(cipher, WritableUnsignedData(output) + length, &length) > 0);
     if (encrypts) Check(EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, TagBytes, tag.data()) > 0);
     return output;
 }
@@ -70,7 +54,7 @@ std::string GetOrCreateSecret(const std::string& name, std::size_t bytes) {
     if (!fs::exists(file)) {
         fs::create_directories(file.parent_path());
         fs::permissions(file.parent_path(), fs::perms::owner_all);
-        WriteFileAtomically(file, RandomBytes(bytes));
+        WriteFileAtomically(file, SecureRandomBytes(bytes));
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     }
     std::string secret = ReadFile(file);
@@ -79,7 +63,7 @@ std::string GetOrCreateSecret(const std::string& name, std::size_t bytes) {
 }
 
 std::string Protect(std::string_view label, std::string_view plain) {
-    const std::string nonce = RandomBytes(NonceBytes);
+    const std::string nonce = SecureRandomBytes(NonceBytes);
     std::string tag(TagBytes, '\0');
     const std::string encrypted = RunCipher(Direction::Encrypt, nonce, label, plain, tag);
     return ToBase64(nonce + tag + encrypted);

@@ -26,10 +26,6 @@ T Finish(Driver& driver, Task<T> task, double seconds) {
     return task.Result();
 }
 
-void RequireGameScene() {
-    if (!GameSceneManager::Existing()) Fail("the game scene is not open");
-}
-
 Vec2 CellPoint(const std::string& text) {
     RequireGameScene();
     const Arguments parts(Split(text, ','));
@@ -72,6 +68,10 @@ void SetAdvertCondition(Driver&, const Arguments& words) {
 }
 
 }  // namespace
+
+void RequireGameScene() {
+    if (!GameSceneManager::Existing()) Fail("the game scene is not open");
+}
 
 void AddBattleCommands(Driver& driver) {
     driver.AddPointKind("cell", CellPoint);

@@ -15,6 +15,9 @@ void AddBattleCommands(Driver& driver);
 void AddRandomCommands(Driver& driver);
 void AddPlayerCommands(Driver& driver);
 
+// Fails the step unless a stage is being played.
+void RequireGameScene();
+
 inline void AddAllCommands(Driver& driver) {
     AddScreenCommands(driver);
     AddInputCommands(driver);

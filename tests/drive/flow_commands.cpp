@@ -14,10 +14,6 @@ using namespace Brackmoor;
 using namespace Brackmoor::Game;
 using Data::GameDataManager;
 
-void RequireGameScene() {
-    if (!GameSceneManager::Existing()) Fail("the game scene is not open");
-}
-
 StageSelectManager& SettledLobby(Driver& driver) {
     RequireGameScene();
     driver.RunFrames(5);

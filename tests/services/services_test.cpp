@@ -3,8 +3,9 @@
 
 #include <future>
 
+#include "engine/core/digest.h"
+#include "engine/core/encoding.h"
 #include "services/backend.h"
-#include "services/secrets.h"
 #include "tests/support/services/local_services.h"
 
 namespace Services {
@@ -179,7 +180,8 @@ TEST_F(ServicesTest, EveryBearerRouteRefusesForgedExpiredAndForeignTokens) {
         };
         const std::string genuine = own[route.Token];
         const std::string signedPart = genuine.substr(0, genuine.rfind('.'));
-        EXPECT_FALSE(accepts(signedPart + '.' + EncodeBase64Url(HmacSha256("guess", signedPart))));
+        EXPECT_FALSE(
+            accepts(signedPart + '.' + Engine::ToBase64Url(Engine::HmacSha256("guess", signedPart))));
         EXPECT_FALSE(accepts(""));
         EXPECT_FALSE(accepts(other[route.Token]));
         EXPECT_FALSE(accepts(own["refreshToken"]));

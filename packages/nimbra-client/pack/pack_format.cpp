@@ -1,7 +1,6 @@
 #include "packages/nimbra-client/pack/pack_format.h"
 
-#include <openssl/sha.h>
-
+#include "engine/core/digest.h"
 #include "engine/core/encoding.h"
 #include "packages/crypto/aes_crypto_service.h"
 #include "packages/nimbra-client/pack/nimbra_config_asset.h"
@@ -50,10 +49,7 @@ Bytes Encryption::Encrypt(ByteView source, const std::string& key) {
 }
 
 Bytes Hashing::ComputeHash(ByteView source) {
-    Bytes hash(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(reinterpret_cast<const unsigned char*>(source.data()), source.size(),
-           reinterpret_cast<unsigned char*>(hash.data()));
-    return hash;
+    return Sha256(source);
 }
 
 std::string Hashing::ToString(ByteView hash) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/digest.h"
 #include "engine/core/encoding.h"
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
@@ -82,6 +83,16 @@ TEST(Encoding, MatchesKnownTextsAndRefusesMalformedOnes) {
     EXPECT_FALSE(FromHex("abc"));
     EXPECT_EQ(UrlEncode("a b/é~"), "a%20b%2F%C3%A9~");
     EXPECT_EQ(UrlDecode("a%20b%zz%2"), "a b%zz%2");
+}
+
+TEST(Digest, MatchesPublishedVectors) {
+    EXPECT_EQ(ToHex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    const Bytes first = SecureRandomBytes(16), second = SecureRandomBytes(16);
+    EXPECT_EQ(first.size(), 16U);
+    EXPECT_NE(first, second);
 }
 
 TEST(Errors, DescribeTheirCauses) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/host/data_folder.h"
-#include "tests/packages/realtime/realtime_test.h"
+#include "tests/packages/nimbra-client/realtime_test.h"
 
 namespace Nimbra::V2::Client {
 namespace {

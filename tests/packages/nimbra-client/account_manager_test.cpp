@@ -1,5 +1,5 @@
 #include "packages/auth/auth_agent.h"
-#include "tests/packages/realtime/realtime_test.h"
+#include "tests/packages/nimbra-client/realtime_test.h"
 
 namespace Nimbra::V2::Client {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/packages/realtime/realtime_test.h"
+#include "tests/packages/nimbra-client/realtime_test.h"
 
 #include "engine/core/format.h"
 
@@ -27,7 +27,7 @@ void RealtimeTest::SetUp() {
 void RealtimeTest::StartPeer(const std::string& certificate) {
     // Debian's own interpreter is the one that sees Debian's modules.
     const std::string command =
-        "exec /usr/bin/python3 tests/packages/realtime/peer.py content/settings/TEACryptoSetting.json " +
+        "exec /usr/bin/python3 tests/packages/nimbra-client/peer.py content/settings/TEACryptoSetting.json " +
         certificate;
     peer.reset(popen(command.c_str(), "re"));
     int port = 0;
