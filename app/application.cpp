@@ -32,7 +32,7 @@ void Options::AddTo(CLI::App& commandLine) {
         ->check(CheckHttpUrl);
     if constexpr (Brackmoor::Game::HasDeveloperTools) {
         commandLine.add_option("--scene", Scene, "A developer's scene to open in place of the title")
-            ->check(CLI::IsMember({Brackmoor::Game::TestMapScene}));
+            ->check(CLI::IsMember({Brackmoor::Game::TestMapScene, Brackmoor::Game::StageListScene}));
     }
     commandLine.failure_message([](const CLI::App* program, const CLI::Error& error) {
         return program->get_name() + ": " + error.what() + " (try --help)\n";

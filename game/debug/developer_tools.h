@@ -1,4 +1,4 @@
-// The way into the debug panel and the map test scene, which only DEV and QA builds offer.
+// The way into the debug panel and the developer's scenes, which only DEV and QA builds offer.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@ namespace Brackmoor::Game {
 inline constexpr bool HasDeveloperTools =
     Korvin::KorvinConfig::Env::IsDevelopment || Korvin::KorvinConfig::Env::IsQa;
 inline constexpr const char* TestMapScene = "TestMapScene";
+inline constexpr const char* StageListScene = "StageListScene";
 
 // Once, after the launch. A scene that is named takes the title's place.
 void StartDeveloperTools(const std::string& firstScene);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/core/enum_names.h"
 #include "game/ui/kit/copies.h"
 #include "game/ui/widgets/sprite_animation.h"
 
@@ -15,6 +16,10 @@ class Monster;
 
 class HeartUI : public Component {
 public:
+    // Their names are the slot's animator states.
+    enum class AnimationKind { Idle, Action, Catch, Hide };
+    BOOST_DESCRIBE_NESTED_ENUM(AnimationKind, Idle, Action, Catch, Hide)
+
     static void Build(Node& root);
 
     // The picture of the heart, which a thief takes away with it.
@@ -25,6 +30,10 @@ public:
     // Back in its slot, as it was at first.
     void Show();
     void Hide() { ObjectHeart->SetActive(false); }
+    void PlayAnimation(AnimationKind kind) { ani->Play(EnumName(kind)); }
+
+private:
+    Animator* ani = nullptr;
 };
 
 class HeartsView : public Component {

@@ -37,6 +37,22 @@ void HeartUI::Build(Node& root) {
     Kit::Icon(root, "empty", "icon_gem_empty");
     heart.ObjectHeart = &Kit::Icon(root, "objectHeart", "icon_gem").GetRect().Place({0, 0}, size).GetNode();
     heart.TransformMobPos = AddPoint(root, "transformMobPos", {0, -56});
+
+    // The whole slot rests, swells, trembles in the thief's grip, or shrinks away.
+    heart.ani = &root.Add<Animator>();
+    heart.ani->AddClip("Idle", {.Pose = [&root](float) {
+                           root.SetLocalRotation(0);
+                           root.SetLocalScale(1);
+                       }});
+    heart.ani->AddClip("Action", {.Length = 0.4f, .Pose = [&root](float t) {
+                                      root.SetLocalScale(1 + 0.2f * std::sin(std::numbers::pi_v<float> * t));
+                                  }});
+    heart.ani->AddClip(
+        "Catch",
+        {.Length = 0.3f,
+         .Pose = [&root](float t) { root.SetLocalRotation(8 * std::sin(2 * std::numbers::pi_v<float> * t)); },
+         .Loop = true});
+    heart.ani->AddClip("Hide", {.Length = 0.25f, .Pose = [&root](float t) { root.SetLocalScale(1 - t); }});
 }
 
 HeartsView& HeartsView::Build(Node& parent) {

@@ -1,5 +1,5 @@
-// A horizontal list of stage cards that settles with one in the middle and grows at either end. No scene of
-// the game holds one: the lobby is the carousel.
+// A horizontal list of stage cards that settles with one in the middle and grows at either end. The lobby is
+// the carousel: only the developer's stage list scene holds one.
 #pragma once
 
 #include <deque>

@@ -9,7 +9,8 @@ void StageUI::Build(Node& root) {
     StageUI& card = root.Add<StageUI>();
     card.GetRect().Place({0, 0}, Size);
     card.imageStage = &Kit::Panel(root, "imageStage", Kit::Surface::Cream);
-    card.rectHumanArea = &AddRect(root, "rectHumanArea");
+    // Between the title and the play count.
+    card.rectHumanArea = &AddRect(root, "rectHumanArea").Stretch({0, 80, 0, 100});
     card.humans = {card.rectHumanArea->GetNode(),
                    Template{"human", [](Node& human) {
                                 Image& figure = human.Add<Image>(RequireSprite("face_king"));
@@ -38,6 +39,7 @@ Image& StageUI::GetHuman() {
     constexpr float Margin = 100;
     const Vec2 reach = rectHumanArea->Size() / 2.0f - Margin;
     Image& human = humans.Take();
+
     Random& random = Random::Shared();
     human.GetRect().SetAnchoredPosition({random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y)});
     return human;

@@ -37,7 +37,8 @@ UIChapter& UIChapter::Build(Node& parent, std::string name) {
     card.textChapter->GetRect().StretchAcross(Alignment::Top, -24, 80, 40);
     card.imageChapter = &Kit::Icon(root, "imageChapter");
     card.imageChapter->GetRect().StretchAcross(Alignment::Top, -110, 240, 40);
-    GridLayout& grid = AddGrid(root, "stages", {140, 120}, {16, 16});
+    // Room for a chapter of 48 stages, in rows of eight.
+    GridLayout& grid = AddGrid(root, "stages", {104, 88}, {12, 12});
     grid.GetRect().Stretch({40, 40, 40, 360});
     card.stages = {grid.GetNode(), Template{"UIStage", UIStage::Build}};
     card.objectLock =

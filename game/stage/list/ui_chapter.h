@@ -1,4 +1,5 @@
-// A chapter's card, and the stage buttons that its owner puts on it. No scene of the game holds one.
+// A chapter's card, and the stage buttons that its owner puts on it. Only the developer's stage list scene
+// holds one.
 #pragma once
 
 #include <functional>

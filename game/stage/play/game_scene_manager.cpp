@@ -195,7 +195,15 @@ void GameSceneManager::WaveBattle() {
 }
 
 void GameSceneManager::Update() {
+    UpdateState();
+    UpdatePlayTime();
+}
+
+void GameSceneManager::UpdateState() {
     if (state == GameState::WaveBattle) WaveBattleUpdate();
+}
+
+void GameSceneManager::UpdatePlayTime() {
     if (state != GameState::GameResult) PlayTime += Time::DeltaTime();
 }
 

@@ -90,6 +90,8 @@ public:
     void SpeedUp(float value);
     void SpeedDown(float value);
     void ClearSpeedUp();
+    // The chosen speed is kept; only the clock goes back to 1, unless a pause is held.
+    void HideSpeedUp();
     // Time stands still while any such subscription lives.
     Subscription HoldPause();
     // The menu's pause.
@@ -116,6 +118,8 @@ protected:
 
 private:
     void Update() override;
+    void UpdateState();
+    void UpdatePlayTime();
     void RunFlow(Task<> routine);
     Task<> PrepareField(bool createMap);
     Task<> GameStart();

@@ -37,6 +37,10 @@ void GameSceneManager::ClearSpeedUp() {
     GameUIManager::Instance().RefreshSpeedText();
 }
 
+void GameSceneManager::HideSpeedUp() {
+    Time::SetScale(pauses > 0 ? 0 : 1);
+}
+
 Subscription GameSceneManager::HoldPause() {
     ++pauses;
     ApplyTimeScale();
