@@ -73,6 +73,7 @@ std::string Driver::Usage() const {
 }
 
 std::optional<int> Driver::Play(std::istream& scenario, const std::string& name, int firstLine) {
+    if (name != "-") ScenarioFolder = std::filesystem::path(name).parent_path();
     std::string line;
     for (int number = 1; std::getline(scenario, line); ++number) {
         if (number < firstLine) continue;

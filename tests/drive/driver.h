@@ -1,6 +1,7 @@
 // Plays a scenario, one command to a line, through the game's real input path. `main` owns it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <map>
@@ -76,6 +77,8 @@ public:
 
     // Null when the services run in another process.
     Services::Server* OwnServices = nullptr;
+    // The folder of the scenario being played; empty for the standard input.
+    std::filesystem::path ScenarioFolder;
 
 private:
     struct Entry {

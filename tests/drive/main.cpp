@@ -1,9 +1,6 @@
 // tovrenhal-drive: plays the real game, headless, from a scenario file.
 #include <fmt/format.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -17,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/host/data_folder.h"
 #include "tests/drive/commands.h"
+#include "tests/drive/drive_process.h"
 
 namespace {
 
@@ -24,22 +22,15 @@ namespace {
 int PlayOnInNewProcess(const std::string& file, const App::Options& options, std::uint64_t seed,
                        int firstLine) {
     if (file == "-") throw Engine::IOException("a restart needs a scenario file");
-    std::vector<std::string> words{"tovrenhal-drive", file,
-                                   "--data-dir",      options.DataDirectory,
-                                   "--seed",          std::to_string(seed),
-                                   "--from-line",     std::to_string(firstLine)};
+    std::vector<std::string> words{file,
+                                   "--data-dir",
+                                   options.DataDirectory,
+                                   "--seed",
+                                   std::to_string(seed),
+                                   "--from-line",
+                                   std::to_string(firstLine)};
     if (!options.ServicesUrl.empty()) words.insert(words.end(), {"--services", options.ServicesUrl});
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawn(&child, (Engine::ProgramDirectory() / words[0]).c_str(), nullptr, nullptr,
-                    arguments.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child)
-        throw Engine::IOException("cannot start the game again");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+    return Drive::WaitForDriveProcess(Drive::StartDriveProcess(std::move(words)));
 }
 
 int Play(Drive::Driver& driver, const std::string& file, App::Options options, std::uint64_t seed,

@@ -1,6 +1,14 @@
-// Commands for the run itself: its clock, its network, and the errors it expects.
+// Commands for the run itself: its clock, its network, the errors it expects, and other devices.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
 #include "engine/net/reachability.h"
+#include "engine/net/services_address.h"
 #include "tests/drive/commands.h"
+#include "tests/drive/drive_process.h"
 
 namespace Drive {
 namespace {
@@ -23,6 +31,28 @@ void AllowError(Driver& driver, const Arguments& words) {
     driver.AllowError(words[0]);
 }
 
+// Plays a scenario on a fresh device against the same services, while this device goes on in real time, so
+// that it hears of what the other one does as a phone would.
+void OtherDevice(Driver& driver, const Arguments& words) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(words.Number(1, 300));
+    const pid_t other = StartDriveProcess({(driver.ScenarioFolder / words[0]).string(), "--services",
+                                           Engine::ServicesAddress::Expand("{services}")});
+    int status = 0;
+    try {
+        while (waitpid(other, &status, WNOHANG) != other) {
+            if (Clock::now() > deadline) Fail("the other device did not finish in time");
+            driver.RunFrames();
+            std::this_thread::sleep_for(std::chrono::duration<double>(Engine::HeadlessHost::FrameLength));
+        }
+    } catch (...) {
+        kill(other, SIGKILL);
+        WaitForDriveProcess(other);
+        throw;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("the other device failed: its report is above");
+}
+
 }  // namespace
 
 void AddRunCommands(Driver& driver) {
@@ -30,6 +60,7 @@ void AddRunCommands(Driver& driver) {
     driver.AddCommand("clock run|hold", Clock);
     driver.AddCommand("network on|off", Network);
     driver.AddCommand("allow-error TEXT", AllowError);
+    driver.AddCommand("other-device FILE [SECONDS]", OtherDevice);
     driver.AddCommand("restart", [](Driver& driver, const Arguments&) { driver.RequestRestart(); });
 }
 
