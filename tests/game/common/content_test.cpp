@@ -127,6 +127,30 @@ TEST_F(ShippedContent, TimeAndNumberTexts) {
     EXPECT_EQ(Util::GetValueForString(2.5f), "2.5");
 }
 
+TEST_F(ShippedContent, GridAndDifficultyHelpersKeepTheirBounds) {
+    // Halves go to the even neighbour, so the two sides of a cell's centre line share it.
+    EXPECT_TRUE(Util::IsSameLine(-0.25f, 0.25f));
+    EXPECT_FALSE(Util::IsSameLine(0.25f, 0.75f));
+    EXPECT_EQ(Util::GetSortingOrder({3, 2}), 18300);
+    EXPECT_EQ(Util::GetDirection({1, 0}), 3);
+    EXPECT_EQ(Util::GetDirection({1, 1}), -1);
+    for (const auto& [rate, level, colour] : {std::tuple{20, 5, "#621748"},
+                                              {21, 4, "#C7424F"},
+                                              {80, 3, "#5A5888"},
+                                              {90, 2, "#658D78"},
+                                              {91, 1, "#5C8BA8"}}) {
+        EXPECT_EQ(Util::GetLevel(rate), level) << rate;
+        EXPECT_EQ(Util::GetColorLevel(rate), Util::TryParseHtmlString(colour)) << rate;
+    }
+    EXPECT_EQ(Util::TryParseHtmlString("no colour"), Colors::White);
+    EXPECT_EQ(Util::StringToEnum<Data::ItemType>("4"), Data::ItemType::Unit);
+    EXPECT_EQ(static_cast<int>(Util::StringToEnum<Data::ItemType>("unit")), 0);
+    EXPECT_THAT(Util::GetRequireItems(std::vector{1, 2, 3}, std::vector{5, 6}),
+                ElementsAre(Data::DBItem{1, 5}, Data::DBItem{2, 6}));
+    EXPECT_EQ(Util::GetRandom(3, 3), 3);
+    EXPECT_THROW(Util::GetRandomEntry(std::map<int, int>()), InvalidOperationException);
+}
+
 TEST_F(ShippedContent, TilesJoinTheirOwnKindAndBridgesJoinWater) {
     constexpr int water = 21, bridge = 22, spawn = 999;
     const auto indexOf = [](int kind, Vec2Int side, int neighbour) {
