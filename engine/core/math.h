@@ -13,11 +13,6 @@ inline int RoundToInt(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance) {
-    const float distance = glm::distance(from, to);
-    return distance <= maxDistance || distance == 0 ? to : from + (to - from) * (maxDistance / distance);
-}
-
 // For numbers, points and colours. It does not clamp t, so an easing curve may overshoot.
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t) {

@@ -25,10 +25,6 @@ void ParticleSystem::Play() {
     for (ParticleSystem* system : GetNode().GetAllInChildren<ParticleSystem>()) system->Begin();
 }
 
-void ParticleSystem::StopEmitting() {
-    for (ParticleSystem* system : GetNode().GetAllInChildren<ParticleSystem>()) system->emitting = false;
-}
-
 void ParticleSystem::Clear() {
     for (ParticleSystem* system : GetNode().GetAllInChildren<ParticleSystem>()) system->particles.clear();
 }

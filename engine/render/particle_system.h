@@ -60,7 +60,6 @@ public:
 
     // These three also act on the systems below this one. Play starts over, and leaves living particles be.
     void Play();
-    void StopEmitting();
     void Clear();
 
     bool IsPlaying() const { return emitting || !particles.empty(); }

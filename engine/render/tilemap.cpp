@@ -17,15 +17,6 @@ const Sprite* Tilemap::GetTile(Vec2Int cell) const {
     return found == tiles.end() ? nullptr : found->second.Sprite;
 }
 
-Color Tilemap::GetTint(Vec2Int cell) const {
-    const auto found = tiles.find({cell.x, cell.y});
-    return found == tiles.end() ? Colors::White : found->second.Tint;
-}
-
-Vec2 Tilemap::CellCenter(Vec2Int cell) const {
-    return GetNode().World().Point((Vec2(cell) + 0.5f) * CellSize);
-}
-
 void Tilemap::Draw(Painter& painter) const {
     for (const auto& [cell, tile] : tiles) {
         const Rect area = Rect::FromSize(Vec2(cell.first, cell.second) * CellSize, Vec2(CellSize));

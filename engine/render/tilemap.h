@@ -21,11 +21,7 @@ public:
     // A null sprite empties the cell.
     void SetTile(Vec2Int cell, const Sprite* sprite, Engine::Color tint = Colors::White);
     const Sprite* GetTile(Vec2Int cell) const;
-    Engine::Color GetTint(Vec2Int cell) const;
     void ClearAllTiles() { tiles.clear(); }
-
-    // In the world.
-    Vec2 CellCenter(Vec2Int cell) const;
 
     void Draw(Painter& painter) const override;
 

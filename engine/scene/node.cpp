@@ -83,10 +83,6 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(keepWorldPlacement);
 }
 
-int Node::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = Siblings();
     std::erase(siblings, this);

@@ -34,7 +34,6 @@ public:
     Node* Parent() const { return parent; }
     std::span<Node* const> Children() const { return children; }
     void SetParent(Node* newParent, bool keepWorldPlacement = true);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     bool IsWithin(const Node& ancestor) const;

@@ -14,9 +14,4 @@ void Slider::SetValue(float newValue) {
     fill->GetNode().SetActive(value > 0);
 }
 
-void Slider::SetMaxValue(float newMax) {
-    maxValue = newMax;
-    SetValue(value);
-}
-
 }  // namespace Engine

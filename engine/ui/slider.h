@@ -14,7 +14,6 @@ public:
     // Kept between 0 and the maximum.
     void SetValue(float newValue);
     float MaxValue() const { return maxValue; }
-    void SetMaxValue(float newMax);
 
 private:
     RectTransform* fill;

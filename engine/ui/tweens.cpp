@@ -13,10 +13,6 @@ Tween TweenField(Component& owner, T& field, T to, float seconds) {
 
 }  // namespace
 
-Tween TweenColor(Renderer& renderer, Color to, float seconds) {
-    return TweenField(renderer, renderer.Color, to, seconds);
-}
-
 Tween TweenAlpha(Renderer& renderer, float to, float seconds) {
     return TweenField(renderer, renderer.Color.A, to, seconds);
 }

@@ -10,7 +10,6 @@ class CanvasGroup;
 class RectTransform;
 class Renderer;
 
-Tween TweenColor(Renderer& renderer, Color to, float seconds);
 Tween TweenAlpha(Renderer& renderer, float to, float seconds);
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds);
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 to, float seconds);
