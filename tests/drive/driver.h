@@ -1,6 +1,7 @@
 // Plays a scenario, one command to a line, through the game's real input path. `main` owns it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <map>
@@ -54,7 +55,11 @@ public:
     // Throws at the first step that fails, naming its line.
     // It stops early at a restart, and then answers the line at which the next process goes on.
     std::optional<int> Play(std::istream& scenario, const std::string& name, int firstLine = 1);
-    void RequestRestart() { restarts = true; }
+    // The next process goes on after the running line, or plays it again.
+    void RequestRestart(bool again = false) {
+        restarts = true;
+        playsAgain = again;
+    }
     void PlayLine(const std::string& line);
 
     // All three fail the step when an unexpected error is logged.
@@ -71,11 +76,16 @@ public:
 
     // From now on, errors that hold this text fail nothing.
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    // While on, every error is forgiven, and counted.
+    void ExcuseErrors(bool excuse) { excusing = excuse; }
+    int ExcusedErrors() const { return excused; }
     void LetClockRunOn(bool runOn) { clockRunsOn = runOn ? host.LetClockRunOn() : Engine::Subscription(); }
     void FailOnLoggedError();
 
     // Null when the services run in another process.
     Services::Server* OwnServices = nullptr;
+    // What fixed every random generator of this run.
+    std::uint64_t Seed = 1;
 
 private:
     struct Entry {
@@ -85,7 +95,9 @@ private:
 
     Engine::HeadlessHost host;
     Engine::Subscription clockRunsOn;
-    bool restarts = false;
+    bool restarts = false, playsAgain = false;
+    bool excusing = false;
+    int excused = 0;
     std::map<std::string, Entry> commands;
     std::map<std::string, PointKind> pointKinds;
     std::vector<std::string> allowedErrors;
