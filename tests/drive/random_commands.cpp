@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/core/files.h"
@@ -56,13 +57,20 @@ public:
 private:
     Vec2 Anywhere() { return Vec2(random.Next(1080), random.Next(2160)); }
 
-    // A covered button gives way to any point.
+    // Mostly one that has been tapped less, so that the run goes deep into every screen. A covered button
+    // gives way to any point.
     Vec2 AnyButton() {
-        auto buttons = Scenes::FindAll<UIButton>();
-        std::erase_if(buttons, [](const UIButton* button) { return !IsVisible(button->GetNode()); });
+        std::vector<std::string> buttons;
+        for (const UIButton* button : Scenes::FindAll<UIButton>()) {
+            const Node& node = button->GetNode();
+            if (IsVisible(node)) buttons.push_back(node.Parent()->Name + "/" + node.Name);
+        }
         if (buttons.empty()) return Anywhere();
-        const Node& button = buttons[random.Next(static_cast<int>(buttons.size()))]->GetNode();
-        return ReachablePoint(button.Parent()->Name + "/" + button.Name).value_or(Anywhere());
+        const std::string& one = buttons[random.Next(static_cast<int>(buttons.size()))];
+        const std::string& other = buttons[random.Next(static_cast<int>(buttons.size()))];
+        const std::string& chosen = taps[other] < taps[one] ? other : one;
+        ++taps[chosen];
+        return ReachablePoint(chosen).value_or(Anywhere());
     }
 
     // From one of the offers to any cell of the field, before a wave.
@@ -91,6 +99,7 @@ private:
 
     Driver& driver;
     Random& random;
+    std::map<std::string, int> taps;
 };
 
 // One at a time: the network gone, or a service of the stand-ins broken in one of its ways. Errors are
@@ -106,7 +115,7 @@ public:
         const std::int64_t now = Time::FrameCount();
         if (broken && now >= until) End();
         if (!broken && now >= forgivenUntil) driver.ExcuseErrors(false);
-        if (!broken && random.Next(400) == 0) Begin();
+        if (!broken && random.Next(150) == 0) Begin();
     }
 
     void End() {
