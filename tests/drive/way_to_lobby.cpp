@@ -30,8 +30,7 @@ using namespace Brackmoor::Game;
 constexpr double Patience = 300;
 constexpr double Pause = 0.5;
 
-// Inside a popup or a modal window, in the order a player would try them. Agreeing comes before refusing,
-// since refusing the download quits the game.
+// Inside a popup or a modal window, in the order a player would try them.
 constexpr std::array WaysOut{"buttonClose",   "objectTouch",  "buttonConfirm",
                              "buttonConsent", "buttonCancel", "buttonNegative"};
 // On the screen of a play.
@@ -86,6 +85,9 @@ bool StepBack(Driver& driver) {
     if (const Node* modal = FrontModal(); modal && TapFirst(driver, modal->Name, WaysOut)) return true;
     if (Node* popup = FrontPopup()) {
         if (popup->Get<MenuPopup>()) return TapFirst(driver, popup->Name, std::array{"buttonGiveUp"});
+        // Before the game scene they are the start's questions, and whatever refuses one quits the game.
+        if (!GameSceneManager::Existing() && TapFirst(driver, popup->Name, std::array{"buttonConfirm"}))
+            return true;
         return TapFirst(driver, popup->Name, WaysOut);
     }
     if (!InPlay()) return false;
