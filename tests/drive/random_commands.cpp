@@ -144,8 +144,11 @@ private:
         until = Time::FrameCount() + FramesIn(1 + random.Next(60));
         if (!driver.OwnServices || random.Next(3) == 0) return Reachability::SetReachable(false);
         const auto way = Ways[random.Next(static_cast<int>(Ways.size()))];
-        // A silent service holds the clock until the request gives up, which takes real seconds.
-        if (way == Services::Condition::Silent) driver.LetClockRunOn(true);
+        // A silent service holds the clock to real time while it is asked, so its silence is kept short.
+        if (way == Services::Condition::Silent) {
+            driver.LetClockRunOn(true);
+            until = Time::FrameCount() + FramesIn(1 + random.Next(5));
+        }
         driver.OwnServices->SetCondition(Names[random.Next(static_cast<int>(Names.size()))], way);
     }
 
