@@ -82,7 +82,7 @@ std::optional<int> Driver::Play(std::istream& scenario, const std::string& name,
         } catch (const std::exception& error) {
             Fail(fmt::format("{}:{}: {}: {}", name, number, Trim(line), error.what()));
         }
-        if (restarts) return number + 1;
+        if (restarts) return playsAgain ? number : number + 1;
     }
     FailOnLoggedError();
     return std::nullopt;
@@ -104,6 +104,10 @@ void Driver::PlayLine(const std::string& line) {
 void Driver::FailOnLoggedError() {
     const std::lock_guard lock(errorsMutex);
     for (const std::string& error : std::exchange(errors, {})) {
+        if (excusing) {
+            ++excused;
+            continue;
+        }
         const auto excuses = [&](const std::string& allowed) { return Contains(error, allowed); };
         if (std::ranges::none_of(allowedErrors, excuses)) Fail("an error was logged: " + error);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <map>
@@ -55,7 +56,11 @@ public:
     // Throws at the first step that fails, naming its line.
     // It stops early at a restart, and then answers the line at which the next process goes on.
     std::optional<int> Play(std::istream& scenario, const std::string& name, int firstLine = 1);
-    void RequestRestart() { restarts = true; }
+    // The next process goes on after the running line, or plays it again.
+    void RequestRestart(bool again = false) {
+        restarts = true;
+        playsAgain = again;
+    }
     void PlayLine(const std::string& line);
 
     // All three fail the step when an unexpected error is logged.
@@ -72,6 +77,9 @@ public:
 
     // From now on, errors that hold this text fail nothing.
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    // While on, every error is forgiven, and counted.
+    void ExcuseErrors(bool excuse) { excusing = excuse; }
+    int ExcusedErrors() const { return excused; }
     void LetClockRunOn(bool runOn) { clockRunsOn = runOn ? host.LetClockRunOn() : Engine::Subscription(); }
     void FailOnLoggedError();
 
@@ -79,6 +87,8 @@ public:
     Services::Server* OwnServices = nullptr;
     // The folder of the scenario being played; empty for the standard input.
     std::filesystem::path ScenarioFolder;
+    // What fixed every random generator of this run.
+    std::uint64_t Seed = 1;
 
 private:
     struct Entry {
@@ -88,7 +98,9 @@ private:
 
     Engine::HeadlessHost host;
     Engine::Subscription clockRunsOn;
-    bool restarts = false;
+    bool restarts = false, playsAgain = false;
+    bool excusing = false;
+    int excused = 0;
     std::map<std::string, Entry> commands;
     std::map<std::string, PointKind> pointKinds;
     std::vector<std::string> allowedErrors;

@@ -70,6 +70,7 @@ int main(int argc, char** argv) try {
     commandLine.set_version_flag("--version", Engine::ProgramVersion());
     CLI11_PARSE(commandLine, argc, argv);
 
+    driver.Seed = seed;
     Engine::Random::SeedAll(seed);
     Engine::DateTime::SetVirtualUtcNow(Engine::DateTime::UtcNow());
     return Play(driver, file, options, seed, firstLine);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "game/common/singleton.h"
 #include "game/data/player/game_data_manager.h"
@@ -14,6 +15,8 @@ namespace Brackmoor::Game {
 class Monster;
 
 enum class GameState { None, GameReady, WaveReady, WaveBattle, WaveResult, GameWin, GameLose, GameResult };
+BOOST_DESCRIBE_ENUM(GameState, None, GameReady, WaveReady, WaveBattle, WaveResult, GameWin, GameLose,
+                    GameResult)
 
 class GameSceneManager : public Singleton<GameSceneManager> {
 public:
