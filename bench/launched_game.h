@@ -1,6 +1,7 @@
 // The real game on a headless host, launched once for the whole run with a returning player. The game can be
 // launched only once in a process, so the benchmarks that need it share this one, and the program's main
-// ends it.
+// ends it. Benchmarks run in the order of their files, so those that play offline (battle, play) come
+// before the ones that launch it (startup, stutter).
 #pragma once
 
 #include <functional>
