@@ -13,11 +13,16 @@ public:
 
     void RunFrame();
     void RunUntilQuit();
+    // How long the last frame's update took, the wait before it and the drawing aside.
+    double LastUpdateSeconds() const { return lastUpdate; }
 
 protected:
     // Waits until the next frame is due, feeds in its input, and returns its length in seconds.
     virtual double BeginFrame() = 0;
     virtual void Present() = 0;
+
+private:
+    double lastUpdate = 0;
 };
 
 }  // namespace Engine

@@ -1,10 +1,14 @@
 #include "engine/host/window_host.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/audio/audio_mixer.h"
@@ -23,12 +27,31 @@ constexpr int DefaultFrameRate = 60;
 // Of the desktop's height; the rest is for the title bar.
 constexpr float OpeningShare = 0.92f;
 constexpr int SmallestHeight = 320;
+// A window that nobody sees is not drawn, and its frames come this seldom: a hidden game should cost next to
+// nothing, yet still hear answers and timers.
+constexpr int HiddenFrameMilliseconds = 250;
 
 // Unlike the steady clock, this one counts through a suspend of the machine.
 double SecondsSinceBoot() {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// On the same clock, when the process began; 0 when the kernel does not say.
+double ProcessStartSinceBoot() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name in brackets may hold spaces; the start time is the 20th field after it.
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) return 0;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string skipped;
+    for (int i = 0; i < 19; ++i) fields >> skipped;
+    unsigned long long ticks = 0;
+    fields >> ticks;
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // The largest picture of the screen's proportions that fits, in the middle of the room.
@@ -67,6 +90,7 @@ SDL_Window* OpenWindow(const std::string& title) {
 
 struct WindowHost::Window {
     explicit Window(const std::string& title) : Native(OpenWindow(title), SDL_DestroyWindow) {
+        List.WaitsForPictures = false;
         SDL_ShowWindow(Native.get());
     }
 
@@ -84,7 +108,10 @@ struct WindowHost::Window {
 
     void OnWindowEvent(const SDL_WindowEvent& event) {
         switch (event.event) {
+            // Without a window manager nobody minimises: the window is only unmapped.
+            case SDL_WINDOWEVENT_HIDDEN:
             case SDL_WINDOWEVENT_MINIMIZED: return SetMinimized(true);
+            case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_RESTORED: return SetMinimized(false);
             case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -125,6 +152,11 @@ struct WindowHost::Window {
 
     // A display that waits for its own refresh has mostly used the time up already.
     void SleepUntilFrameIsDue() {
+        if (Minimized) {
+            SDL_WaitEventTimeout(nullptr, HiddenFrameMilliseconds);
+            Due = SecondsSinceBoot();
+            return;
+        }
         const int rate = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : DefaultFrameRate;
         const double now = SecondsSinceBoot();
         Due = std::max(Due + 1.0 / rate, now);
@@ -137,6 +169,7 @@ struct WindowHost::Window {
     Subscription Sound = AudioMixer::OpenDevice();
     DrawList List;
     bool Minimized = false;
+    bool Shown = false;
     double LastFrame = SecondsSinceBoot();
     double Due = 0;
 };
@@ -167,6 +200,10 @@ void WindowHost::Present() {
     const Rect picture = FitScreen(window->Backend->OutputSize());
     DrawScene(window->List, picture.Size());
     window->Backend->Present(window->List, picture.Min);
+    if (!std::exchange(window->Shown, true)) {
+        Log::Info(fmt::format("The first frame was shown {:.3f} s after the start of the process.",
+                              SecondsSinceBoot() - ProcessStartSinceBoot()));
+    }
 }
 
 }  // namespace Engine

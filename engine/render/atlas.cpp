@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
@@ -16,7 +17,7 @@
 namespace Engine {
 namespace {
 
-// One image of an atlas, decoded when the first of its sprites is drawn.
+// One image of an atlas, decoded when the first of its sprites is drawn. Any thread may cut it.
 class AtlasPage {
 public:
     explicit AtlasPage(std::filesystem::path image) : file(std::move(image)) {
@@ -24,6 +25,7 @@ public:
     }
 
     Bitmap Cut(Vec2Int topLeft, Vec2Int size) {
+        const std::lock_guard lock(mutex);
         if (!pixels) pixels = Bitmap::LoadPng(file);
         const Vec2Int spare = pixels->Size() - topLeft - size;
         if (std::min({topLeft.x, topLeft.y, spare.x, spare.y, size.x - 1, size.y - 1}) < 0) {
@@ -34,6 +36,7 @@ public:
 
 private:
     std::filesystem::path file;
+    std::mutex mutex;
     std::optional<Bitmap> pixels;
 };
 

@@ -16,6 +16,7 @@ void DrawList::Begin(Vec2Int size) {
     clip = {Vec2(0), size};
     quads.clear();
     calls.clear();
+    renderingSeconds = 0;
     Textures.Recycle();
 }
 

@@ -53,8 +53,20 @@ public:
 
     Color Background = Colors::Black;
     TexturePages Textures;
+    // When false, no frame waits for pictures: a sprite whose copy at the size shown is not made yet is left
+    // out while the pool makes it, and texts are rendered only for a while in each frame, the rest showing
+    // an earlier rendering or nothing until a later frame. A window's list does so; a picture that is taken
+    // waits.
+    bool WaitsForPictures = true;
+
+    // Whether this frame has time left for rendering text.
+    bool MayRender() const { return WaitsForPictures || renderingSeconds < RenderingBudget; }
+    void SpendRendering(double seconds) { renderingSeconds += seconds; }
 
 private:
+    static constexpr double RenderingBudget = 0.002;
+
+    double renderingSeconds = 0;
     Vec2Int targetSize{0};
     Rect clip;
     std::vector<Quad> quads;

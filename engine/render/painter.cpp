@@ -39,11 +39,16 @@ Pixel Painter::TintOf(const Paint& paint) const {
     return paint.Additive ? pixel & 0x00ffffff : pixel;
 }
 
+const Picture* Painter::PictureOf(const Sprite& sprite, float scale, bool gray) const {
+    return list.WaitsForPictures ? &sprite.PictureFor(scale, gray) : sprite.ReadyPictureFor(scale, gray);
+}
+
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Paint& paint, const Rect& part) {
     const Affine shape = ShapeOf({area.At(part.Min), area.At(part.Max)});
     if (!list.Shows(shape)) return;
     const float scale = LongestAxis(toTarget, area.Size() / sprite.Size);
-    list.Add(sprite.PictureFor(scale, paint.Gray), shape, part, TintOf(paint));
+    if (const Picture* picture = PictureOf(sprite, scale, paint.Gray))
+        list.Add(*picture, shape, part, TintOf(paint));
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float unitsPerPixel, const Paint& paint) {
@@ -54,11 +59,13 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float unitsPerP
     const auto places = Cuts(area, sprite.Border, Vec2(borderScale));
     const auto parts = Cuts(Whole, sprite.Border, 1.0f / sprite.Size);
 
-    const Picture& picture = sprite.PictureFor(PixelsPerUnit() * borderScale, paint.Gray);
+    const Picture* picture = PictureOf(sprite, PixelsPerUnit() * borderScale, paint.Gray);
+    if (!picture) return;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect place = Slice(places, column, row);
-            if (!place.IsEmpty()) list.Add(picture, ShapeOf(place), Slice(parts, column, row), TintOf(paint));
+            if (!place.IsEmpty())
+                list.Add(*picture, ShapeOf(place), Slice(parts, column, row), TintOf(paint));
         }
     }
 }

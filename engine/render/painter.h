@@ -27,6 +27,7 @@ public:
     // How many pixels of the target one unit covers.
     float PixelsPerUnit() const;
     bool Shows(const Rect& area) const { return list.Shows(ShapeOf(area)); }
+    DrawList& List() const { return list; }
 
     // Stretches the sprite over `area`, and shows the `part` of it given as fractions.
     void DrawSprite(const Sprite& sprite, const Rect& area, const Paint& paint, const Rect& part = Whole);
@@ -40,6 +41,7 @@ public:
 private:
     Affine ShapeOf(const Rect& area) const;
     Pixel TintOf(const Paint& paint) const;
+    const Picture* PictureOf(const Sprite& sprite, float scale, bool gray) const;
 
     DrawList& list;
     Affine toTarget;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -155,8 +156,19 @@ bool IsImitated() {
     return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
+// Without a render node or the device of a card with a driver of its own, OpenGL could only be imitated.
+// Trying it anyway would leave the imitation's libraries mapped, some 65 MiB.
+bool MayHaveGraphicsCard() {
+    std::error_code noFolderMeansNoCard;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", noFolderMeansNoCard)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", noFolderMeansNoCard);
+}
+
 // Null without a usable graphics card. A driver named in SDL_RENDER_DRIVER is taken at its word.
 Owned<SDL_Renderer> OpenGraphicsCard(SDL_Window* window) {
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !MayHaveGraphicsCard()) return nullptr;
     Owned<SDL_Renderer> renderer(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) return nullptr;
@@ -167,10 +179,12 @@ Owned<SDL_Renderer> OpenGraphicsCard(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(SDL_Window* window) {
+    // Otherwise SDL would show the window's own pixels through a graphics driver, and load one even where
+    // SDL_RENDER_DRIVER=software asks for none.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (Owned<SDL_Renderer> renderer = OpenGraphicsCard(window)) {
         return std::make_unique<AcceleratedBackend>(std::move(renderer));
     }
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return std::make_unique<SoftwareBackend>(window);
 }
 

@@ -54,15 +54,26 @@ void ShapedText::Refresh(std::shared_ptr<ShapedText>& shaped, const std::string&
     shaped = cache.Entries.emplace(text, std::make_shared<ShapedText>(text, style, font, box))->second;
 }
 
-const ShapedText::Rendered& ShapedText::Render(float scale, bool exact, const Color& face, int characters) {
+const ShapedText::Rendered* ShapedText::Find(float scale, bool exact, const Color& face, int characters) {
     const auto found = std::ranges::find_if(rendered, [&](const Rendered& candidate) {
         const float ratio = candidate.Scale / scale;
         return candidate.Face == face && candidate.Characters == characters &&
                (exact ? std::abs(ratio - 1) < 0.001f : ratio > 0.75f && ratio < 2);
     });
-    if (found != rendered.end()) {
-        rendered.splice(rendered.begin(), rendered, found);
-    } else {
+    if (found == rendered.end()) return nullptr;
+    rendered.splice(rendered.begin(), rendered, found);
+    return &rendered.front();
+}
+
+const ShapedText::Rendered* ShapedText::Latest(const Color& face, int characters) {
+    const auto found = std::ranges::find_if(rendered, [&](const Rendered& candidate) {
+        return candidate.Face == face && candidate.Characters == characters;
+    });
+    return found == rendered.end() ? nullptr : &*found;
+}
+
+const ShapedText::Rendered& ShapedText::Render(float scale, bool exact, const Color& face, int characters) {
+    if (!Find(scale, exact, face, characters)) {
         TextLayout::Rendering made = layout.Render(scale, face, characters);
         rendered.push_front({scale, face, characters, {std::move(made.Pixels), {}}, made.Area});
         if (rendered.size() > MostPictures) rendered.pop_back();

@@ -32,6 +32,9 @@ public:
     // Unless it must be exact, a picture made for a scale nearby will do: a text that is growing or
     // shrinking is not rendered anew in every frame.
     const Rendered& Render(float scale, bool exact, const Color& face, int characters);
+    // Without rendering: the picture that Render would answer if it has one, or else the latest of any scale.
+    const Rendered* Find(float scale, bool exact, const Color& face, int characters);
+    const Rendered* Latest(const Color& face, int characters);
 
 private:
     std::string text;

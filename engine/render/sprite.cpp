@@ -1,7 +1,13 @@
 #include "engine/render/sprite.h"
 
+#include <fmt/format.h>
+
 #include <numbers>
 #include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/task_scope.h"
+#include "engine/core/thread_pool.h"
 
 namespace Engine {
 namespace {
@@ -26,18 +32,43 @@ const Sprite& Sprite::White() {
     return white;
 }
 
-const Picture& Sprite::PictureFor(float scale, bool gray) const {
+Sprite::Reduction Sprite::ReductionFor(float scale, bool gray) const {
     std::size_t reduction = 0;
     float factor = 1;
     for (; reduction + 1 < Reductions && factor * ReductionStep >= scale; ++reduction)
         factor *= ReductionStep;
+    return {reduction * 2 + (gray ? 1 : 0), glm::max(Vec2Int(glm::round(Size * factor)), 1), gray};
+}
 
-    std::shared_ptr<Picture>& picture = pictures[reduction * 2 + (gray ? 1 : 0)];
-    if (!picture) {
-        Bitmap pixels = readPixels().Resized(glm::max(Vec2Int(glm::round(Size * factor)), 1));
-        picture = std::make_shared<Picture>(Picture{gray ? pixels.Grayed() : std::move(pixels), {}});
-    }
+Picture Sprite::Make(const std::function<Bitmap()>& readPixels, Reduction reduction) {
+    Bitmap pixels = readPixels().Resized(reduction.Size);
+    return {reduction.Gray ? pixels.Grayed() : std::move(pixels), {}};
+}
+
+const Picture& Sprite::PictureFor(float scale, bool gray) const {
+    const Reduction reduction = ReductionFor(scale, gray);
+    std::shared_ptr<Picture>& picture = pictures[reduction.Index];
+    if (!picture) picture = std::make_shared<Picture>(Make(readPixels, reduction));
     return *picture;
+}
+
+const Picture* Sprite::ReadyPictureFor(float scale, bool gray) const {
+    const Reduction reduction = ReductionFor(scale, gray);
+    if (const std::shared_ptr<Picture>& picture = pictures[reduction.Index]) return picture.get();
+    if (!std::exchange(making[reduction.Index], true)) ApplicationTasks().Start(MakeOnPool(this, reduction));
+    return nullptr;
+}
+
+// Sprites live as long as the program, so the pointer outlasts the task.
+Task<> Sprite::MakeOnPool(const Sprite* sprite, Reduction reduction) {
+    try {
+        Picture made = co_await OnPool(
+            [readPixels = sprite->readPixels, reduction] { return Make(readPixels, reduction); });
+        std::shared_ptr<Picture>& picture = sprite->pictures[reduction.Index];
+        if (!picture) picture = std::make_shared<Picture>(std::move(made));
+    } catch (const std::exception& error) {
+        Log::ErrorOnce(fmt::format("the sprite \"{}\" cannot be drawn: {}", sprite->Name, error.what()));
+    }
 }
 
 }  // namespace Engine

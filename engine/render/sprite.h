@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/core/task.h"
 #include "engine/render/texture_pages.h"
 
 namespace Engine {
@@ -52,12 +53,26 @@ public:
     // The copy to draw when one sprite pixel covers `scale` target pixels. Shrinking ahead of time keeps
     // outlines smooth in a small window.
     const Picture& PictureFor(float scale, bool gray) const;
+    // The same copy once it is made; until then null, while the pool makes it. A copy that cannot be made is
+    // logged once, and stays null.
+    const Picture* ReadyPictureFor(float scale, bool gray) const;
 
 private:
     static constexpr std::size_t Reductions = 10;
 
+    struct Reduction {
+        std::size_t Index;
+        Vec2Int Size;
+        bool Gray;
+    };
+    Reduction ReductionFor(float scale, bool gray) const;
+    static Picture Make(const std::function<Bitmap()>& readPixels, Reduction reduction);
+    static Task<> MakeOnPool(const Sprite* sprite, Reduction reduction);
+
+    // Any thread may call it.
     std::function<Bitmap()> readPixels;
     mutable std::array<std::shared_ptr<Picture>, Reductions * 2> pictures;
+    mutable std::array<bool, Reductions * 2> making{};
 };
 
 }  // namespace Engine

@@ -1,10 +1,27 @@
 #include "engine/render/text_renderer.h"
 
+#include <chrono>
+
 #include "engine/render/painter.h"
 #include "engine/render/rich_text.h"
 #include "engine/render/shaped_text.h"
 
 namespace Engine {
+namespace {
+
+// Rendering a text anew waits for a frame with time to spare; until then an earlier rendering is stretched,
+// and a text that has none is left out.
+const ShapedText::Rendered* LettersOf(ShapedText& shaped, DrawList& list, float scale, bool steady,
+                                      const Color& face, int characters) {
+    if (const ShapedText::Rendered* found = shaped.Find(scale, steady, face, characters)) return found;
+    if (!list.MayRender()) return shaped.Latest(face, characters);
+    const auto start = std::chrono::steady_clock::now();
+    const ShapedText::Rendered& made = shaped.Render(scale, steady, face, characters);
+    list.SpendRendering(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return &made;
+}
+
+}  // namespace
 
 TextRenderer::TextRenderer(std::string text, TextStyle style)
     : Style(std::move(style)), text(std::move(text)) {}
@@ -44,9 +61,10 @@ void TextRenderer::Draw(Painter& painter) const {
 
     const bool steady = std::abs(std::exchange(lastDrawnScale, scale) - scale) < scale * 1e-4f;
     Painter block = painter.Within({.Origin = bounds.At({0, 1})});
-    const ShapedText::Rendered& letters =
-        shaped->Render(scale, steady, Color.WithAlpha(1), MaxVisibleCharacters);
-    if (!letters.Area.IsEmpty()) block.DrawPicture(letters.Picture, letters.Area, Color.A);
+    const ShapedText::Rendered* letters =
+        LettersOf(*shaped, painter.List(), scale, steady, Color.WithAlpha(1), MaxVisibleCharacters);
+    if (!letters) return;
+    if (!letters->Area.IsEmpty()) block.DrawPicture(letters->Picture, letters->Area, Color.A);
 
     for (const TextLayout::InlineSprite& sprite : shaped->Sprites()) {
         if (sprite.Character >= MaxVisibleCharacters) break;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"
@@ -173,6 +176,32 @@ TEST_F(Drawing, SpritesAndTextsShareADrawCallAndSurviveRecycledPages) {
     Rasterize(list, picture);
     EXPECT_EQ(list.Textures.Pages().size(), 1u);
     EXPECT_EQ(picture.At(50, 104), Red);
+}
+
+// A window's list never waits: a sprite shows once the pool has made its copy, and texts once a frame has had
+// time.
+TEST_F(Drawing, AWindowsListShowsPicturesOnceTheyAreMade) {
+    Node& canvas = AddCanvas(root, "canvas").GetNode();
+    const Sprite sprite("dot", Bitmap({8, 8}, Red));
+    canvas.AddChild("dot").Add<SpriteRenderer>(&sprite);
+    constexpr int TextCount = 40;
+    for (int i = 0; i < TextCount; ++i) {
+        AddText(canvas, "label", "A label that takes its time " + std::to_string(i), {})
+            .GetRect()
+            .Place(Alignment::BottomLeft, {0, i * 50}, {1080, 50});
+    }
+    DrawList list;
+    list.WaitsForPictures = false;
+    DrawScene(list, {540, 1080});
+    EXPECT_LT(list.Quads().size(), TextCount);
+
+    for (int frame = 0; frame < 500 && list.Quads().size() < TextCount + 1; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Testing::RunFrames();
+        DrawScene(list, {540, 1080});
+    }
+    EXPECT_EQ(list.Quads().size(), TextCount + 1);
+    EXPECT_EQ(sprite.PictureFor(1, false).Pixels.At(0, 0), Red);
 }
 
 TEST(AtlasFile, IsReadOrRefusedByName) {
