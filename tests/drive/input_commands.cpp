@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "tests/drive/commands.h"
+#include "tests/drive/screen_query.h"
 
 namespace Drive {
 namespace {
@@ -11,6 +12,12 @@ using namespace Engine;
 
 void Tap(Driver& driver, const Arguments& words) {
     driver.Tap(driver.PointOf(words[0]));
+}
+
+// For a question that only some starts ask.
+void TapIfShown(Driver& driver, const Arguments& words) {
+    if (driver.RunUntil([&] { return !FindVisible(words[0]).empty(); }, words.Number(1, 10)))
+        Tap(driver, words);
 }
 
 void Drag(Driver& driver, const Arguments& words) {
@@ -59,6 +66,7 @@ void Type(Driver& driver, const Arguments& words) {
 
 void AddInputCommands(Driver& driver) {
     driver.AddCommand("tap TARGET", Tap);
+    driver.AddCommand("tap-if-shown NODE [SECONDS]", TapIfShown);
     driver.AddCommand("drag FROM TO [SECONDS]", Drag);
     driver.AddCommand("press TARGET", Press);
     driver.AddCommand("move TARGET [SECONDS]", Move);

@@ -1,10 +1,12 @@
 // Commands that set up or check what the player has, where the screen alone cannot.
+#include "engine/core/strings.h"
 #include "game/battle/heroes/unit.h"
 #include "game/battle/towers/tower_manager.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/stage/lobby/stage_select_manager.h"
 #include "game/startup/korvin_package_manager.h"
 #include "tests/drive/commands.h"
+#include "tests/drive/save_journal.h"
 #include "tests/drive/screen_query.h"
 
 namespace Drive {
@@ -64,6 +66,18 @@ void InviteInterstitial(Driver& driver, const Arguments&) {
     }
 }
 
+// Needs the journal and services of this process. A save that is waiting for the disk counts as pending.
+void SavesSent(Driver& driver, const Arguments& words) {
+    auto* const journal = dynamic_cast<SaveJournal*>(&Sdk::DocumentDatabase::Instance());
+    if (!journal || !journal->Services) Fail("this needs --journal and the game's own services");
+    Task<> sent = journal->WaitForPendingWritesAsync();
+    if (!driver.RunUntil([&] { return sent.IsDone(); }, words.Number(0, 60)))
+        Fail("the saves are still pending");
+    sent.Result();
+    if (const auto differing = journal->CompareWithServices(); !differing.empty())
+        Fail("the services do not hold the last save of " + Join(differing, ", "));
+}
+
 }  // namespace
 
 void AddPlayerCommands(Driver& driver) {
@@ -73,6 +87,7 @@ void AddPlayerCommands(Driver& driver) {
     driver.AddCommand("owns ITEM COUNT", Owns);
     driver.AddCommand("statue UNIT asleep|awake", Statue);
     driver.AddCommand("invite-interstitial", InviteInterstitial);
+    driver.AddCommand("saves-sent [SECONDS]", SavesSent);
     driver.AddCommand("lobby-stage NUMBER",
                       [](Driver&, const Arguments& words) { Lobby().SetStageForCheat(1, Whole(words, 0)); });
 }
