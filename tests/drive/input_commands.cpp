@@ -14,10 +14,12 @@ void Tap(Driver& driver, const Arguments& words) {
     driver.Tap(driver.PointOf(words[0]));
 }
 
-// For a question that only some starts ask.
+// For a question that only some starts ask: taps NODE if it shows before UNTIL does.
 void TapIfShown(Driver& driver, const Arguments& words) {
-    if (driver.RunUntil([&] { return !FindVisible(words[0]).empty(); }, words.Number(1, 10)))
-        Tap(driver, words);
+    const auto shows = [](const std::string& path) { return !FindVisible(path).empty(); };
+    const bool either =
+        driver.RunUntil([&] { return shows(words[0]) || shows(words[1]); }, words.Number(2, 30));
+    if (either && shows(words[0])) Tap(driver, words);
 }
 
 void Drag(Driver& driver, const Arguments& words) {
@@ -66,7 +68,7 @@ void Type(Driver& driver, const Arguments& words) {
 
 void AddInputCommands(Driver& driver) {
     driver.AddCommand("tap TARGET", Tap);
-    driver.AddCommand("tap-if-shown NODE [SECONDS]", TapIfShown);
+    driver.AddCommand("tap-if-shown NODE UNTIL [SECONDS]", TapIfShown);
     driver.AddCommand("drag FROM TO [SECONDS]", Drag);
     driver.AddCommand("press TARGET", Press);
     driver.AddCommand("move TARGET [SECONDS]", Move);

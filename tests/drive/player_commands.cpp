@@ -66,15 +66,21 @@ void InviteInterstitial(Driver& driver, const Arguments&) {
     }
 }
 
-// Needs the journal and services of this process. A save that is waiting for the disk counts as pending.
+// Needs the journal and services of this process. The game may save again meanwhile, so this waits until the
+// services hold the latest save of each document at one moment.
 void SavesSent(Driver& driver, const Arguments& words) {
     auto* const journal = dynamic_cast<SaveJournal*>(&Sdk::DocumentDatabase::Instance());
     if (!journal || !journal->Services) Fail("this needs --journal and the game's own services");
     Task<> sent = journal->WaitForPendingWritesAsync();
-    if (!driver.RunUntil([&] { return sent.IsDone(); }, words.Number(0, 60)))
-        Fail("the saves are still pending");
-    sent.Result();
-    if (const auto differing = journal->CompareWithServices(); !differing.empty())
+    std::vector<std::string> differing{"any document: the saves are still pending"};
+    const auto caughtUp = [&] {
+        if (!sent.IsDone()) return false;
+        sent.Result();
+        differing = journal->CompareWithServices();
+        if (!differing.empty()) sent = journal->WaitForPendingWritesAsync();
+        return differing.empty();
+    };
+    if (!driver.RunUntil(caughtUp, words.Number(0, 60)))
         Fail("the services do not hold the last save of " + Join(differing, ", "));
 }
 
