@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "tests/drive/commands.h"
+#include "tests/drive/screen_query.h"
 
 namespace Drive {
 namespace {
@@ -11,6 +12,14 @@ using namespace Engine;
 
 void Tap(Driver& driver, const Arguments& words) {
     driver.Tap(driver.PointOf(words[0]));
+}
+
+// For a question that only some starts ask: taps NODE if it shows before UNTIL does.
+void TapIfShown(Driver& driver, const Arguments& words) {
+    const auto shows = [](const std::string& path) { return !FindVisible(path).empty(); };
+    const bool either =
+        driver.RunUntil([&] { return shows(words[0]) || shows(words[1]); }, words.Number(2, 30));
+    if (either && shows(words[0])) Tap(driver, words);
 }
 
 void Drag(Driver& driver, const Arguments& words) {
@@ -59,6 +68,7 @@ void Type(Driver& driver, const Arguments& words) {
 
 void AddInputCommands(Driver& driver) {
     driver.AddCommand("tap TARGET", Tap);
+    driver.AddCommand("tap-if-shown NODE UNTIL [SECONDS]", TapIfShown);
     driver.AddCommand("drag FROM TO [SECONDS]", Drag);
     driver.AddCommand("press TARGET", Press);
     driver.AddCommand("move TARGET [SECONDS]", Move);

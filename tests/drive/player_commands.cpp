@@ -1,10 +1,12 @@
 // Commands that set up or check what the player has, where the screen alone cannot.
+#include "engine/core/strings.h"
 #include "game/battle/heroes/unit.h"
 #include "game/battle/towers/tower_manager.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/stage/lobby/stage_select_manager.h"
 #include "game/startup/korvin_package_manager.h"
 #include "tests/drive/commands.h"
+#include "tests/drive/save_journal.h"
 #include "tests/drive/screen_query.h"
 
 namespace Drive {
@@ -64,6 +66,24 @@ void InviteInterstitial(Driver& driver, const Arguments&) {
     }
 }
 
+// Needs the journal and services of this process. The game may save again meanwhile, so this waits until the
+// services hold the latest save of each document at one moment.
+void SavesSent(Driver& driver, const Arguments& words) {
+    auto* const journal = dynamic_cast<SaveJournal*>(&Sdk::DocumentDatabase::Instance());
+    if (!journal || !journal->Services) Fail("this needs --journal and the game's own services");
+    Task<> sent = journal->WaitForPendingWritesAsync();
+    std::vector<std::string> differing{"any document: the saves are still pending"};
+    const auto caughtUp = [&] {
+        if (!sent.IsDone()) return false;
+        sent.Result();
+        differing = journal->CompareWithServices();
+        if (!differing.empty()) sent = journal->WaitForPendingWritesAsync();
+        return differing.empty();
+    };
+    if (!driver.RunUntil(caughtUp, words.Number(0, 60)))
+        Fail("the services do not hold the last save of " + Join(differing, ", "));
+}
+
 }  // namespace
 
 void AddPlayerCommands(Driver& driver) {
@@ -73,6 +93,7 @@ void AddPlayerCommands(Driver& driver) {
     driver.AddCommand("owns ITEM COUNT", Owns);
     driver.AddCommand("statue UNIT asleep|awake", Statue);
     driver.AddCommand("invite-interstitial", InviteInterstitial);
+    driver.AddCommand("saves-sent [SECONDS]", SavesSent);
     driver.AddCommand("lobby-stage NUMBER",
                       [](Driver&, const Arguments& words) { Lobby().SetStageForCheat(1, Whole(words, 0)); });
 }
