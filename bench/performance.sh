@@ -71,7 +71,7 @@ cpu_percent() {
     before=$(awk '{print $14 + $15}' "/proc/$1/stat")
     sleep "$2"
     after=$(awk '{print $14 + $15}' "/proc/$1/stat")
-    awk -v ticks="$((after - before))" -v rate="$ticks" -v seconds="$2" \
+    awk -v ticks="$((after - before))" -v rate="$rate" -v seconds="$2" \
         'BEGIN {printf "%.1f\n", ticks * 100 / rate / seconds}'
 }
 
