@@ -24,9 +24,10 @@ fail() {
     exit 1
 }
 
-# play ROUND SCENARIO: starts a run in the background and sets $pid.
+# play ROUND SCENARIO: starts a run in the background, in a process group of its own, and sets $pid. A game that
+# quits by its own rules goes on in a new process of that group, so a kill ends the group.
 play() {
-    "$drive" "$2" --data-dir "$folder/device" --journal "$journal" --seed $((seed * 1000 + $1)) \
+    setsid "$drive" "$2" --data-dir "$folder/device" --journal "$journal" --seed $((seed * 1000 + $1)) \
         >"$folder/run-$1.log" 2>&1 &
     pid=$!
 }
@@ -50,7 +51,7 @@ while ((killed < kills)); do
     # From a tenth of a second up to the longest moment, in milliseconds.
     moment=$((100 + (RANDOM * 32768 + RANDOM) % (longest * 1000 - 99)))
     sleep "$((moment / 1000)).$(printf %03d $((moment % 1000)))"
-    kill -KILL "$pid" 2>/dev/null || true
+    kill -KILL -- "-$pid" 2>/dev/null || true
     status=0
     { wait "$pid"; } 2>/dev/null || status=$?
     if ((status == 128 + 9)); then
