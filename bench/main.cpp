@@ -17,9 +17,10 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         if (argument == "--help" || argument == "-h") {
-            fmt::print("Measures the speed of Tovrenhal: tables, the engine, battles and the way to the lobby.\n"
-                       "Usage: tovrenhal-bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [...]\n\n"
-                       "The options, which Google Benchmark reads:\n");
+            fmt::print(
+                "Measures the speed of Tovrenhal: tables, the engine, battles and the way to the lobby.\n"
+                "Usage: tovrenhal-bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [...]\n\n"
+                "The options, which Google Benchmark reads:\n");
             // Google Benchmark prints its own options, and ends the program.
             argv[i] = const_cast<char*>("--help");
         }
