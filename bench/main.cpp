@@ -1,5 +1,5 @@
-// tovrenhal-bench: the benchmarks. Google Benchmark reads every argument but --help and --version. The game that
-// some of them share ends before the program does.
+// tovrenhal-bench: the benchmarks. Google Benchmark reads every argument but --help and --version. The game
+// that some of them share ends before the program does.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 

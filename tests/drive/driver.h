@@ -1,8 +1,8 @@
 // Plays a scenario, one command to a line, through the game's real input path. `main` owns it.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <map>
