@@ -30,7 +30,7 @@ start_services() {
     "$(dirname "$game")/tovrenhal-services" --data-dir "$folder/cloud" --port 0 >"$folder/services" 2>&1 &
     services=$!
     for _ in $(seq 100); do
-        url=$(grep -o 'http://[0-9.:]*' "$folder/services" || true)
+        url=$(grep -so 'http://[0-9.:]*' "$folder/services" || true)
         [[ -z $url ]] || return 0
         sleep 0.3
     done

@@ -7,6 +7,7 @@
 // -1 for a torn ledger, and then each further count that has reached the disk, until it is killed.
 #include <iostream>
 
+#include "engine/core/program.h"
 #include "engine/core/scheduler.h"
 #include "engine/host/data_folder.h"
 #include "engine/net/services_address.h"
@@ -47,6 +48,17 @@ Task<> Write() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
+    if (argc == 2 && arguments[1] == "--version") {
+        std::cout << ProgramVersion() << std::endl;
+        return 0;
+    }
+    const bool valid = (argc == 4 && arguments[3] == "write") || (argc == 7 && arguments[3] == "take-over");
+    if (!valid) {
+        std::cerr << "A second device for the save store's tests.\n"
+                     "Usage: save-store-device DATA_DIR SERVICES_URL take-over PLATFORM USER CREDENTIALS\n"
+                     "       save-store-device DATA_DIR SERVICES_URL write\n";
+        return argc == 2 && (arguments[1] == "--help" || arguments[1] == "-h") ? 0 : 2;
+    }
     const Subscription folder = DataFolder::Open(arguments.at(1));
     ServicesAddress::Set(arguments.at(2));
     Task<> task =
