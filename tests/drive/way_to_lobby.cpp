@@ -33,8 +33,7 @@ constexpr double Pause = 0.5;
 // Inside a popup or a modal window, in the order a player would try them.
 constexpr std::array WaysOut{"buttonClose",   "objectTouch",  "buttonConfirm",
                              "buttonConsent", "buttonCancel", "buttonNegative"};
-// On the screen of a play.
-// A tutorial stage leads on to the next one, and may only be tried again.
+// On the screen of a play. A tutorial stage leads on to the next one, and may only be tried again.
 constexpr std::array WaysOffTheField{"buttonWinLobby", "buttonLoseLobby", "buttonContinueGiveUp",
                                      "buttonWinNext",  "buttonMenu",      "buttonLoseRetry"};
 
