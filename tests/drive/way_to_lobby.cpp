@@ -89,6 +89,8 @@ bool StepBack(Driver& driver) {
             return true;
         return TapFirst(driver, popup->Name, WaysOut);
     }
+    // Signed out, the title offers its ways in, of which only the guest's asks nothing more.
+    if (!GameSceneManager::Existing()) return TapFirst(driver, "", std::array{"buttonGuest"});
     if (!InPlay()) return false;
     // The tutorial's stages offer no way out but their end.
     const GameSceneManager& play = GameSceneManager::Instance();
