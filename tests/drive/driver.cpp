@@ -76,8 +76,10 @@ std::optional<int> Driver::Play(std::istream& scenario, const std::string& name,
     if (name != "-") ScenarioFolder = std::filesystem::path(name).parent_path();
     std::string line;
     for (int number = 1; std::getline(scenario, line); ++number) {
-        if (number < firstLine) continue;
         try {
+            // The errors a scenario allows stay allowed in the process that goes on after a restart.
+            const std::vector<std::string> words = SplitWords(line);
+            if (number < firstLine && (words.empty() || words.front() != "allow-error")) continue;
             PlayLine(line);
         } catch (const std::exception& error) {
             Fail(fmt::format("{}:{}: {}: {}", name, number, Trim(line), error.what()));

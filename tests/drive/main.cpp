@@ -76,7 +76,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("FILE", file, "The scenario, or - for the standard input")->required();
     options.AddTo(commandLine);
     commandLine.add_option("--seed", seed, "Fixes every random generator")->capture_default_str();
-    commandLine.add_option("--from-line", firstLine, "Skips the lines before this one");
+    commandLine.add_option("--from-line", firstLine,
+                           "Skips the lines before this one, but for their allow-error");
     commandLine.add_option("--journal", journal,
                            "Records the saves in this file, across runs, and checks each read against it");
     commandLine.footer(driver.Usage());

@@ -184,6 +184,9 @@ void PlayAtRandom(Driver& driver, const Arguments& words) {
     std::set<std::string> seen;
     int checks = 0;
 
+    // A sanitizer's report ends the process at once, so the seed comes first.
+    fmt::print("random-play: seed {}, {} frames to go\n", driver.Seed, left);
+    std::fflush(stdout);
     const std::int64_t first = Time::FrameCount(), end = first + left;
     // After a quit the game starts from its title, and must find its way to the lobby again.
     std::int64_t nextCheck = goesOn ? first : first + FramesBetweenChecks;

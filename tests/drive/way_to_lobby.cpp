@@ -33,8 +33,7 @@ constexpr double Pause = 0.5;
 // Inside a popup or a modal window, in the order a player would try them.
 constexpr std::array WaysOut{"buttonClose",   "objectTouch",  "buttonConfirm",
                              "buttonConsent", "buttonCancel", "buttonNegative"};
-// On the screen of a play.
-// A tutorial stage leads on to the next one, and may only be tried again.
+// On the screen of a play. A tutorial stage leads on to the next one, and may only be tried again.
 constexpr std::array WaysOffTheField{"buttonWinLobby", "buttonLoseLobby", "buttonContinueGiveUp",
                                      "buttonWinNext",  "buttonMenu",      "buttonLoseRetry"};
 
@@ -90,6 +89,8 @@ bool StepBack(Driver& driver) {
             return true;
         return TapFirst(driver, popup->Name, WaysOut);
     }
+    // Signed out, the title offers its ways in, of which only the guest's asks nothing more.
+    if (!GameSceneManager::Existing()) return TapFirst(driver, "", std::array{"buttonGuest"});
     if (!InPlay()) return false;
     // The tutorial's stages offer no way out but their end.
     const GameSceneManager& play = GameSceneManager::Instance();
