@@ -52,7 +52,7 @@ void StageSelectView::RefreshPanel() {
 void StageSelectView::DrawInfo() {
     textStage->SetText(std::to_string(stageTable->StageNumber));
     textSuccessRate->SetText(Format(Constant::STR_RATE, stageTable->SuccessRate));
-    textDifficulty->SetText(Localize(Format("Difficulty_{0}", Util::GetLevel(stageTable->SuccessRate))));
+    DrawDifficulty();
     imagePlayBtn->Color = Util::GetColorLevel(stageTable->SuccessRate);
 
     const std::vector<int>& reward = stageTable->ClearReward;
@@ -75,6 +75,11 @@ void StageSelectView::DrawInfo() {
             StageSelectManager::Instance().ShowUnitTooltip(unitId, card.GetNode().Position(), {0, 50});
         });
     }
+}
+
+void StageSelectView::DrawDifficulty() {
+    if (!stageTable) return;
+    textDifficulty->SetText(Localize(Format("Difficulty_{0}", Util::GetLevel(stageTable->SuccessRate))));
 }
 
 Task<> StageSelectView::DrawStage() {

@@ -2,6 +2,7 @@
 
 #include "game/common/constant.h"
 #include "game/common/localization/localization_manager.h"
+#include "game/data/tables/table_data_manager.h"
 #include "game/ui/cards/unit_art.h"
 #include "game/ui/kit/kit.h"
 
@@ -16,6 +17,8 @@ void UIUnit::BuildCard(Node& root) {
     card.textName = &Kit::Body(root, "textName", 28);
     card.textName->GetRect().Stretch().SetAnchors({0.08f, 0.09f}, {0.92f, 0.28f});
     Kit::MakeButton(root).OnClick.Add([&card] { card.OnClick.Raise(card.unitId); });
+    // A card is often filled while its panel is off the screen, so it listens from the start.
+    LocalizationManager::RedrawOnLanguageChange(card, [&card] { card.DrawName(); });
 }
 
 UIUnit& UIUnit::Build(Node& parent, std::string name) {
@@ -27,8 +30,13 @@ void UIUnit::Show(int id) {
     const Data::Unit* const row = UnitRowOf(id);
     GetNode().SetActive(row != nullptr);
     if (!row) return;
-    textName->SetText(Constant::STR_HASH + Localize(row->NameId));
+    DrawName();
     ShowIdling(*uiAnimation, *row);
+}
+
+void UIUnit::DrawName() {
+    const Data::Unit* const row = Data::TableDataManager::Instance().GetUnit(unitId);
+    if (row && GetNode().ActiveSelf()) textName->SetText(Constant::STR_HASH + Localize(row->NameId));
 }
 
 }  // namespace Brackmoor::Game
