@@ -124,7 +124,13 @@ void ChangeLanguage(const std::string& isoCode) {
         Preferences::SetString(LocalizationData::CurrentLanguageKey, isoCode);
         Preferences::SetInt(LocalizationData::CurrentLanguageIndexKey, static_cast<int>(*index));
         RefreshComponent();
+        LanguageChanged().Raise();
     }
+}
+
+Engine::Event<>& LanguageChanged() {
+    static Engine::Event<> changed;
+    return changed;
 }
 
 std::string GetCurrentLanguageString(std::string_view stringId) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/bytes.h"
 #include "engine/core/errors.h"
+#include "engine/core/event.h"
 #include "engine/core/format.h"
 #include "engine/core/task.h"
 #include "engine/render/font.h"
@@ -42,6 +43,9 @@ bool IsCurrentLanguage(std::string_view isoCode);
 bool IsValidLanguage(std::string_view isoCode);
 // Redraws the texts. An unsupported code is logged and changes nothing.
 void ChangeLanguage(const std::string& isoCode);
+// Raised by every change of language once the text components show it. A screen that fills texts itself
+// listens here, with itself as the owner, and fills them again.
+Engine::Event<>& LanguageChanged();
 
 // ---- Texts
 

@@ -109,4 +109,8 @@ void LocalizationManager::Refresh(Node& root) {
     KLocalization::RefreshComponent(root);
 }
 
+void LocalizationManager::RedrawOnLanguageChange(const Object& owner, std::function<void()> redraw) {
+    KLocalization::LanguageChanged().Add(owner, std::move(redraw));
+}
+
 }  // namespace Brackmoor

@@ -1,6 +1,7 @@
 // Chooses the game's language and looks its texts up by key. A key without a text is shown as it is.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     // Redraws the localized texts everywhere, or at and below a node.
     void Refresh();
     void Refresh(Node& root);
+    // For texts that a screen fills itself, which the change of language does not reach: `redraw` runs
+    // after every change until `owner` is destroyed, inactive or not.
+    static void RedrawOnLanguageChange(const Object& owner, std::function<void()> redraw);
 
 protected:
     bool DontDestroyOnload() const override { return true; }

@@ -3,6 +3,7 @@
 
 #include "engine/core/format.h"
 #include "game/battle/field/camera_manager.h"
+#include "game/common/localization/localization_manager.h"
 #include "game/stage/lobby/stage_select_manager.h"
 #include "game/stage/lobby/stage_select_ui.h"
 #include "game/stage/lobby/stage_select_view.h"
@@ -99,6 +100,8 @@ StageSelectView& StageSelectView::Build(Node& parent, std::string name, Game::St
     view.stageController = &stage;
     view.BuildStageFace();
     view.BuildOtherFaces();
+    // Panels off the screen keep what they were filled with, so each listens while it lives.
+    LocalizationManager::RedrawOnLanguageChange(view, [&view] { view.DrawDifficulty(); });
     return view;
 }
 
@@ -181,6 +184,7 @@ void StageSelectUI::BuildProfile() {
     Kit::Icon(objWinStreakColor->GetNode(), "icon", "icon_streak").GetRect().Stretch(Edges::All(6));
     textWinStreak = &Kit::Label(*objWinStreak, "textWinStreak", 38);
     textWinStreak->GetRect().Stretch({84, 4, 20, 4});
+    LocalizationManager::RedrawOnLanguageChange(*this, [this] { DrawWinStreakText(); });
 }
 
 void StageSelectUI::BuildSide() {

@@ -61,9 +61,14 @@ const char* StageSelectUI::GetHexColorByWinStreak(int value) {
 }
 
 void StageSelectUI::DrawWinStreak(int value) {
+    winStreak = value;
     objWinStreak->SetActive(value > 0);
-    textWinStreak->SetText(Localize("Common_WinStreak", value));
+    DrawWinStreakText();
     objWinStreakColor->Color = Util::TryParseHtmlString(GetHexColorByWinStreak(value));
+}
+
+void StageSelectUI::DrawWinStreakText() {
+    textWinStreak->SetText(Localize("Common_WinStreak", winStreak));
 }
 
 void StageSelectUI::DrawWinStreakEvent(int currentValue, int goalValue) {

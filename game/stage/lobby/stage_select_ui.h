@@ -35,6 +35,7 @@ private:
     void BuildSide();
     void BuildScreenButtons();
     void OnClickedThumbsUp();
+    void DrawWinStreakText();
 
     UnitInfoPanel* unitToolTip = nullptr;
     Image *imageProfile = nullptr, *objWinStreakColor = nullptr;
@@ -42,6 +43,7 @@ private:
     Text *textThumbsUp = nullptr, *textWinStreak = nullptr, *textWinStreakEvent = nullptr,
          *textWinCount = nullptr;
     Node *objectThumbsUp = nullptr, *objWinStreak = nullptr, *objWinStreakEvent = nullptr;
+    int winStreak = 0;
     UIButton *buttonThumbsUp = nullptr, *buttonSettings = nullptr, *buttonPass = nullptr,
              *buttonHero = nullptr, *buttonShop = nullptr;
 };

@@ -8,11 +8,8 @@
 #include "game/ui/cards/ui_item.h"
 #include "game/ui/cards/ui_unit.h"
 #include "game/ui/kit/kit.h"
-#include "packages/localization/localization_text.h"
 
 namespace Brackmoor::Game {
-
-using Korvin::Table::Extension::Localization::LocalizationText;
 
 void StageSelectView::Awake() {
     buttonPlay->OnClick.Add([this] { OnClickedPlay.Raise(); });
@@ -55,8 +52,7 @@ void StageSelectView::RefreshPanel() {
 void StageSelectView::DrawInfo() {
     textStage->SetText(std::to_string(stageTable->StageNumber));
     textSuccessRate->SetText(Format(Constant::STR_RATE, stageTable->SuccessRate));
-    textDifficulty->GetNode().GetOrAdd<LocalizationText>().SetText(
-        Format("Difficulty_{0}", Util::GetLevel(stageTable->SuccessRate)));
+    DrawDifficulty();
     imagePlayBtn->Color = Util::GetColorLevel(stageTable->SuccessRate);
 
     const std::vector<int>& reward = stageTable->ClearReward;
@@ -79,6 +75,11 @@ void StageSelectView::DrawInfo() {
             StageSelectManager::Instance().ShowUnitTooltip(unitId, card.GetNode().Position(), {0, 50});
         });
     }
+}
+
+void StageSelectView::DrawDifficulty() {
+    if (!stageTable) return;
+    textDifficulty->SetText(Localize(Format("Difficulty_{0}", Util::GetLevel(stageTable->SuccessRate))));
 }
 
 Task<> StageSelectView::DrawStage() {

@@ -45,6 +45,7 @@ private:
     void BuildOtherFaces();
     void RefreshPanel();
     void DrawInfo();
+    void DrawDifficulty();
     Task<> DrawStage();
 
     Game::StageController* stageController = nullptr;

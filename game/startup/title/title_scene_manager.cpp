@@ -6,6 +6,7 @@
 #include "engine/core/waits.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
+#include "game/common/constant.h"
 #include "game/common/event_manager.h"
 #include "game/common/localization/localization_manager.h"
 #include "game/data/player/game_data_manager.h"
@@ -149,7 +150,7 @@ Task<> TitleSceneManager::CountTo(int target) {
 
 void TitleSceneManager::ShowPercent(float percent) {
     shownPercent = static_cast<int>(percent);
-    textLoading->SetText(Format("{0}%", shownPercent));
+    textLoading->SetText(Format(Constant::STR_RATE, shownPercent));
     titleloadingslider->SetValue(percent / 100);
 }
 

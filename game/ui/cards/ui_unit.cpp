@@ -2,25 +2,11 @@
 
 #include "game/common/constant.h"
 #include "game/common/localization/localization_manager.h"
+#include "game/data/tables/table_data_manager.h"
 #include "game/ui/cards/unit_art.h"
 #include "game/ui/kit/kit.h"
-#include "packages/localization/localization_text.h"
 
 namespace Brackmoor::Game {
-namespace {
-
-// The card's name, which follows a change of language as the lobby's other texts do.
-class UnitName : public Korvin::Table::Extension::Localization::BaseTMPFont {
-public:
-    std::string NameId;
-
-    void Refresh() override {
-        BaseTMPFont::Refresh();
-        if (!NameId.empty()) Text().SetText(Constant::STR_HASH + Localize(NameId));
-    }
-};
-
-}  // namespace
 
 void UIUnit::BuildCard(Node& root) {
     UIUnit& card = root.Add<UIUnit>();
@@ -30,8 +16,9 @@ void UIUnit::BuildCard(Node& root) {
     Kit::RectOf(*card.uiAnimation).SetAnchors({0.04f, 0.24f}, {0.96f, 1});
     card.textName = &Kit::Body(root, "textName", 28);
     card.textName->GetRect().Stretch().SetAnchors({0.08f, 0.09f}, {0.92f, 0.28f});
-    card.textName->GetNode().Add<UnitName>();
     Kit::MakeButton(root).OnClick.Add([&card] { card.OnClick.Raise(card.unitId); });
+    // A card is often filled while its panel is off the screen, so it listens from the start.
+    LocalizationManager::RedrawOnLanguageChange(card, [&card] { card.DrawName(); });
 }
 
 UIUnit& UIUnit::Build(Node& parent, std::string name) {
@@ -43,10 +30,13 @@ void UIUnit::Show(int id) {
     const Data::Unit* const row = UnitRowOf(id);
     GetNode().SetActive(row != nullptr);
     if (!row) return;
-    UnitName& name = *textName->GetNode().Get<UnitName>();
-    name.NameId = row->NameId;
-    name.Refresh();
+    DrawName();
     ShowIdling(*uiAnimation, *row);
+}
+
+void UIUnit::DrawName() {
+    const Data::Unit* const row = Data::TableDataManager::Instance().GetUnit(unitId);
+    if (row && GetNode().ActiveSelf()) textName->SetText(Constant::STR_HASH + Localize(row->NameId));
 }
 
 }  // namespace Brackmoor::Game

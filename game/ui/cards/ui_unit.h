@@ -22,6 +22,8 @@ public:
     void Show(int unitId);
 
 private:
+    void DrawName();
+
     Text* textName = nullptr;
     SpriteAnimation_HeartsView* uiAnimation = nullptr;
     int unitId = 0;

@@ -103,6 +103,24 @@ TEST_F(Texts, ComponentsFollowTheLanguageUnlessGivenOne) {
     EXPECT_EQ(fixed.Text().GetText(), "Hello, you");
 }
 
+// A screen that fills a text itself hears each change once the components show it, and no longer once gone.
+TEST_F(Texts, ScreensHearEachChangeOfLanguageWhileTheyLive) {
+    LocalizationText& label = AddLabel("Hello");
+    Engine::Node& screen = Engine::Node::Create("screen");
+    std::vector<std::string> heard;
+    LanguageChanged().Add(screen,
+                          [&] { heard.push_back(ToLocalize("Count", 2) + "|" + label.Text().GetText()); });
+
+    ChangeLanguage("ko");
+    ChangeLanguage("fr");
+    EXPECT_THAT(heard, testing::ElementsAre("2개|안녕"));
+
+    screen.Destroy();
+    Testing::RunFrames();
+    ChangeLanguage("en");
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(Texts, TheFirstLanguageIsTheDevicesWhereThatIsSupported) {
     const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "pt"}, {"zh_SG", "zh-cn"},
                                                          {"zh", "zh-cn"},       {"zh_HK", "zh-tw"},
