@@ -35,7 +35,8 @@ ENGINE_DECLARE_EXCEPTION(ObjectDisposedException, InvalidOperationException, "Th
 ENGINE_DECLARE_EXCEPTION(OperationCanceledException, Exception, "The operation was canceled.");
 ENGINE_DECLARE_EXCEPTION(TimeoutException, Exception, "The operation has timed out.");
 ENGINE_DECLARE_EXCEPTION(NotSupportedException, Exception, "The operation is not supported.");
-ENGINE_DECLARE_EXCEPTION(NotImplementedException, Exception, "The operation is not implemented.");
+// For a value that no rule is written for, such as an unknown cipher version or app status.
+ENGINE_DECLARE_EXCEPTION(NotImplementedException, Exception, "No rule is written for this value.");
 ENGINE_DECLARE_EXCEPTION(KeyNotFoundException, Exception, "The key was not found.");
 ENGINE_DECLARE_EXCEPTION(InvalidCastException, Exception, "The value is of another type.");
 ENGINE_DECLARE_EXCEPTION(FormatException, Exception, "The text is not in the expected format.");
