@@ -104,8 +104,11 @@ void StartVoice(const void* source, AudioBus bus, const AudioClip& clip, bool lo
                 float position) {
     if (!device) return;
     StopVoice(source);
-    bus == AudioBus::Music ? StartMusic({source, volume}, clip, loop, position)
-                           : StartEffect({source, volume}, clip, loop);
+    if (bus == AudioBus::Music) {
+        StartMusic({source, volume}, clip, loop, position);
+    } else {
+        StartEffect({source, volume}, clip, loop);
+    }
 }
 
 void SetVoiceVolume(const void* source, float volume) {

@@ -146,7 +146,11 @@ void ReadJson(const JsonPlace& place, T& value) {
         ReadJson(place, pair);
         value = {pair[0], pair[1]};
     } else if constexpr (Detail::JsonNullable<T>) {
-        place.Value.is_null() ? value.reset() : ReadJson(place, Detail::MakeValue(value));
+        if (place.Value.is_null()) {
+            value.reset();
+        } else {
+            ReadJson(place, Detail::MakeValue(value));
+        }
     } else if constexpr (Detail::JsonMap<T>) {
         value.clear();
         for (const auto& [name, member] : place.Members()) {

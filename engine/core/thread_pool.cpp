@@ -82,7 +82,11 @@ void RunAndReport(std::shared_ptr<Job> job) {
         job->Error = std::current_exception();
     }
     Post([job = std::move(job)] {
-        job->Error ? job->Done.TrySetException(job->Error) : job->Done.TrySetResult();
+        if (job->Error) {
+            job->Done.TrySetException(job->Error);
+        } else {
+            job->Done.TrySetResult();
+        }
     });
 }
 

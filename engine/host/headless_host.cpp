@@ -25,7 +25,11 @@ Subscription HeadlessHost::LetClockRunOn() {
 }
 
 double HeadlessHost::BeginFrame() {
-    runsOn > 0 ? Scheduler::WaitForWork(FrameLength) : FinishWorkInFlight();
+    if (runsOn > 0) {
+        Scheduler::WaitForWork(FrameLength);
+    } else {
+        FinishWorkInFlight();
+    }
     return FrameLength;
 }
 

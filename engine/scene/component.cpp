@@ -37,7 +37,11 @@ void Component::Reconcile() {
 
     if (live == (enabled && node->ActiveInHierarchy())) return;
     live = !live;
-    live ? UpdateList::Add(*this) : UpdateList::Remove(*this);
+    if (live) {
+        UpdateList::Add(*this);
+    } else {
+        UpdateList::Remove(*this);
+    }
     Call(live ? &Component::OnEnable : &Component::OnDisable);
 }
 

@@ -59,8 +59,13 @@ void LayoutGroup::MoveTo(RectTransform& item, Vec2 bottomLeft) {
 void LinearLayout::LayOutBeforeChildren() {
     if (!StretchChildren) return;
     const Vec2 room = GetRect().Size() - Padding.Total();
-    for (RectTransform* item : Items())
-        Axis == LayoutAxis::Row ? item->SetHeight(room.y) : item->SetWidth(room.x);
+    for (RectTransform* item : Items()) {
+        if (Axis == LayoutAxis::Row) {
+            item->SetHeight(room.y);
+        } else {
+            item->SetWidth(room.x);
+        }
+    }
 }
 
 void LinearLayout::LayOutAfterChildren() {
