@@ -78,8 +78,11 @@ void HouseAdverts::Load(Slot& slot, const std::string& adUnitId) {
     Soon([this, &slot, adUnitId] {
         slot.IsReady = slot.IsReady || CurrentCondition != Condition::NoFill;
         RefreshBanner();
-        slot.IsReady ? slot.Reports.Loaded.Raise(ReportOf(slot, adUnitId))
-                     : slot.Reports.LoadFailed.Raise({.AdUnitId = adUnitId, .ErrorInfo = NoFill});
+        if (slot.IsReady) {
+            slot.Reports.Loaded.Raise(ReportOf(slot, adUnitId));
+        } else {
+            slot.Reports.LoadFailed.Raise({.AdUnitId = adUnitId, .ErrorInfo = NoFill});
+        }
     });
 }
 
