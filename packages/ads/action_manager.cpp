@@ -61,7 +61,11 @@ void ActionManager::Awake() {
     instance = this;
     GetNode().KeepAcrossScenes();
     FrameLoop::PauseChanged().Add(*this, [this](bool paused) {
-        paused ? actionQue.PauseBackgroundAction() : actionQue.ResumeBackgroundAction();
+        if (paused) {
+            actionQue.PauseBackgroundAction();
+        } else {
+            actionQue.ResumeBackgroundAction();
+        }
     });
 }
 

@@ -25,7 +25,11 @@ public:
         const auto start = [factory = std::move(factory), outcome] {
             Engine::ApplicationTasks().Start(Complete(factory, outcome));
         };
-        Engine::Scheduler::IsMainThread() ? start() : Engine::Post(start);
+        if (Engine::Scheduler::IsMainThread()) {
+            start();
+        } else {
+            Engine::Post(start);
+        }
         return result;
     }
 

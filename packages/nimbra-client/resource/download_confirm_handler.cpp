@@ -21,7 +21,11 @@ Task<> Ask(Handler::ConfirmDelegate confirm, Handler::ConfirmContext context, Co
         error = std::make_exception_ptr(AppSetting::Resource::AggregateException(
             "The download confirmation failed.", std::current_exception()));
     }
-    error ? outcome.TrySetException(error) : outcome.TrySetResult();
+    if (error) {
+        outcome.TrySetException(error);
+    } else {
+        outcome.TrySetResult();
+    }
     finished.Cancel();
 }
 
