@@ -124,8 +124,11 @@ void PlatformLinkPopup::ShowOnly(const Node* view) {
 }
 
 void PlatformLinkPopup::OnClickClose() {
-    duplicateAccountView->GetNode().ActiveSelf() ? duplicateAccountView->OnCancel()
-                                                 : BasePopup::OnClickClose();
+    if (duplicateAccountView->GetNode().ActiveSelf()) {
+        duplicateAccountView->OnCancel();
+    } else {
+        BasePopup::OnClickClose();
+    }
 }
 
 Task<> PlatformLinkPopup::Link(AuthPlatformType type) {
@@ -149,7 +152,11 @@ Task<> PlatformLinkPopup::ResolveDuplicate(LinkPlatformResult result) {
     } else if (choice == OnClickLinkPlatform::CurAccountId) {
         const bool moved =
             co_await Locked(KorvinPackageManager::TransferPlatform(result.PlatformAuthenticateResult));
-        moved ? Show() : Toast("Common_LinkAccount_Failed");
+        if (moved) {
+            Show();
+        } else {
+            Toast("Common_LinkAccount_Failed");
+        }
     }
 }
 

@@ -19,7 +19,11 @@ using Data::HeroCondition;
 
 void UICharacter::SetCharacter(int unitId) {
     const Data::Unit* const row = UnitRowOf(unitId);
-    row ? SetCharacter(*row) : GetNode().SetActive(false);
+    if (row) {
+        SetCharacter(*row);
+    } else {
+        GetNode().SetActive(false);
+    }
 }
 
 void UICharacter::SetCharacter(const Data::Unit& row) {

@@ -15,7 +15,13 @@ void BasePopup::Awake() {
 void BasePopup::Open() {
     ++showings;
     SoundManager& sound = SoundManager::Instance();
-    if (!DontPlaySound) SoundClipName.empty() ? sound.PlayPopupOpen() : sound.PlayEffect(SoundClipName);
+    if (!DontPlaySound) {
+        if (SoundClipName.empty()) {
+            sound.PlayPopupOpen();
+        } else {
+            sound.PlayEffect(SoundClipName);
+        }
+    }
     if (IsClosing() && ani) ani->Play("Show");
     Stop(hiding);
     ShieldFromClicks(false);
@@ -35,8 +41,13 @@ void BasePopup::HideAtOnce() {
 
 Task<> BasePopup::PlayHide() {
     SoundManager& sound = SoundManager::Instance();
-    if (!DontPlayCloseSound)
-        CloseSoundClipName.empty() ? sound.PlayPopupClose() : sound.PlayEffect(CloseSoundClipName);
+    if (!DontPlayCloseSound) {
+        if (CloseSoundClipName.empty()) {
+            sound.PlayPopupClose();
+        } else {
+            sound.PlayEffect(CloseSoundClipName);
+        }
+    }
     ShieldFromClicks(true);
     co_await PlayHideClip(ani, true);
 

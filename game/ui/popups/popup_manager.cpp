@@ -73,7 +73,11 @@ bool PopupManager::IsDontTouchField() const {
 }
 
 void PopupManager::SetBlock(bool on) {
-    on ? void(OpenPopup<BlockPopup>()) : ClosePopup<BlockPopup>();
+    if (on) {
+        OpenPopup<BlockPopup>();
+    } else {
+        ClosePopup<BlockPopup>();
+    }
 }
 
 void PopupManager::ShowToast(const std::string& text) {

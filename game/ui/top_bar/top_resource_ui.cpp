@@ -23,7 +23,11 @@ void TopResourceUI::Awake() {
 void TopResourceUI::SetResources() {
     if (!GameDataManager::IsInit() || itemKind == Data::ItemKind::None) return;
     const int count = GameDataManager::GetItemCount(itemKind);
-    IsStamina() ? DrawStamina(count) : DrawAmount(count);
+    if (IsStamina()) {
+        DrawStamina(count);
+    } else {
+        DrawAmount(count);
+    }
 }
 
 void TopResourceUI::DrawAmount(int amount) {

@@ -83,7 +83,11 @@ void UnitInfoPanel::DrawCount(const std::string& des, int count, int total) {
 }
 
 void UnitInfoPanel::SetPosition(Vec2 pos, Vec2 addLocalPos) {
-    toolTip ? toolTip->SetPosition(pos) : GetNode().SetPosition(pos);
+    if (toolTip) {
+        toolTip->SetPosition(pos);
+    } else {
+        GetNode().SetPosition(pos);
+    }
     GetNode().SetLocalPosition(GetNode().LocalPosition() + addLocalPos);
 }
 

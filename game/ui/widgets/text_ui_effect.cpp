@@ -21,7 +21,11 @@ void TextUIEffect::Show(int itemId, int count, Vec2 position) {
     const Sprite* const icon = Data::ResourceManager::Instance().GetItemSprite(itemId);
     if (!icon) return Log::ErrorOnce(Format("The item {0} has no icon", itemId));
     UIImage* const fitted = imageIcon->GetNode().Get<UIImage>();
-    fitted ? fitted->SetSprite(icon) : void(imageIcon->Sprite = icon);
+    if (fitted) {
+        fitted->SetSprite(icon);
+    } else {
+        imageIcon->Sprite = icon;
+    }
 }
 
 void TextUIEffect::Show(std::string message, bool increase) {

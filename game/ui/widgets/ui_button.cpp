@@ -50,7 +50,13 @@ void UIButton::OnPointerDown(PointerEvent& event) {
     OnPointerDownEvent.Raise(event.WorldPosition);
 
     SoundManager& sound = SoundManager::Instance();
-    if (!DontPlaySound) SoundClipName.empty() ? sound.PlayButton() : sound.PlayEffect(SoundClipName);
+    if (!DontPlaySound) {
+        if (SoundClipName.empty()) {
+            sound.PlayButton();
+        } else {
+            sound.PlayEffect(SoundClipName);
+        }
+    }
     OnStartHold();
 }
 

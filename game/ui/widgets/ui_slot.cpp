@@ -65,7 +65,11 @@ void UISlot::SetCostGroup(std::string_view id, const Sprite* sprite, int cost, s
     if (!part) return;
     part->DrawCost(cost);
     part->DrawCostIcon(sprite);
-    storage ? part->DrawStorage(*storage) : part->SetCostEnough(true);
+    if (storage) {
+        part->DrawStorage(*storage);
+    } else {
+        part->SetCostEnough(true);
+    }
 }
 
 void UISlot::SetObject(std::string_view id, bool activate) {
