@@ -90,7 +90,11 @@ void GameUIManager::SetChoosePanel(bool value) {
 
 void GameUIManager::ShowWaveStartButton(bool value) {
     buttonWaveStart->GetNode().SetActive(value);
-    value ? TutorialManager::Instance().ShowStartButtonFinger() : TutorialManager::Instance().HideFinger();
+    if (value) {
+        TutorialManager::Instance().ShowStartButtonFinger();
+    } else {
+        TutorialManager::Instance().HideFinger();
+    }
 }
 
 void GameUIManager::ShowPlacedCount(int count) {

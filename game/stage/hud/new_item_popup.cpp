@@ -72,7 +72,11 @@ Task<> NewItemPopup::ShowEntries(std::vector<Entry> entries) {
 }
 
 void NewItemPopup::OnClickClose() {
-    IsRunning(showing) ? touch.ResumeAll() : Choose(true);
+    if (IsRunning(showing)) {
+        touch.ResumeAll();
+    } else {
+        Choose(true);
+    }
 }
 
 }  // namespace Brackmoor::Game

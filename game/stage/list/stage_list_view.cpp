@@ -90,7 +90,11 @@ StageUI& StageListView::GetStage(bool front) {
     spareCards.pop_back();
     card.GetRect().SetAnchor({0, 0.5f});
     card.GetNode().SetActive(true);
-    front ? card.GetNode().SetSiblingIndex(0) : card.GetNode().SetAsLastSibling();
+    if (front) {
+        card.GetNode().SetSiblingIndex(0);
+    } else {
+        card.GetNode().SetAsLastSibling();
+    }
     uiStages.insert(front ? uiStages.begin() : uiStages.end(), &card);
     return card;
 }

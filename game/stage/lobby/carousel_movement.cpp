@@ -117,7 +117,13 @@ Task<> StageSelectManager::SlideToSlots() {
     const float seconds = std::min(std::abs(offset) / SlotPosition(0) * 1.5f, 0.5f);
     co_await Tween::Value(*this, offset, 0.0f, seconds, place).Wait();
 
-    for (const int index : wrapped) isBack ? stageSelectViews[index]->SetLockPanel() : SetStagePanel(index);
+    for (const int index : wrapped) {
+        if (isBack) {
+            stageSelectViews[index]->SetLockPanel();
+        } else {
+            SetStagePanel(index);
+        }
+    }
     co_await EndSnapping();
 }
 

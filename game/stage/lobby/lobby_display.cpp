@@ -62,7 +62,11 @@ std::pair<bool, int> StageSelectManager::OnClickedThumbsUp() {
 void StageSelectManager::RefreshWinStreakEvent() {
     const Data::EventData* const event = RunningWinStreakEvent();
     isEventWinStreakRunning = event != nullptr;
-    event ? ui->DrawWinStreakEvent(event->Value, event->TargetValue) : ui->DrawWinStreakEvent(0, 0);
+    if (event) {
+        ui->DrawWinStreakEvent(event->Value, event->TargetValue);
+    } else {
+        ui->DrawWinStreakEvent(0, 0);
+    }
 }
 
 void StageSelectManager::ShowUnitTooltip(int unitId, Vec2 position, Vec2 offset) {

@@ -75,9 +75,13 @@ void StageSelectManager::InitViews() {
     if (std::exchange(isInit, true)) return;
     for (int index = 0; index < Count(); ++index) {
         StageSelectView& view = *stageSelectViews[index];
-        index == 0             ? view.SetLockPanel()
-        : index == centerIndex ? view.Show(CurrentStageRow())
-                               : SetStagePanel(index);
+        if (index == 0) {
+            view.SetLockPanel();
+        } else if (index == centerIndex) {
+            view.Show(CurrentStageRow());
+        } else {
+            SetStagePanel(index);
+        }
         view.SetY(SlotPosition(index));
     }
 }

@@ -43,8 +43,11 @@ GameUIManager& Screen() {
 
 void GameSceneManager::OnAwake() {
     const bool hasDebugStage = GameManager::CheatChapter > 0 && GameManager::CheatStage > 0;
-    hasDebugStage ? SetStage(GameManager::CheatChapter, GameManager::CheatStage)
-                  : SetStage(GameDataManager::GetCurrentChapter(), GameDataManager::GetCurrentStage());
+    if (hasDebugStage) {
+        SetStage(GameManager::CheatChapter, GameManager::CheatStage);
+    } else {
+        SetStage(GameDataManager::GetCurrentChapter(), GameDataManager::GetCurrentStage());
+    }
 }
 
 // A player who is still in the tutorial goes straight into its next stage.
@@ -262,7 +265,11 @@ Task<> GameSceneManager::GameResult() {
     TutorialManager::Instance().Interrupt();
     Screen().HideControls();
     if (gameResult || !Gaveup) co_await DelayReal(gameResult ? 1 : 3);
-    gameResult ? Screen().ShowGameWin() : Screen().ShowGameLose();
+    if (gameResult) {
+        Screen().ShowGameWin();
+    } else {
+        Screen().ShowGameLose();
+    }
     SaveProgress(gameResult ? -1 : wave);
 }
 
@@ -273,7 +280,11 @@ void GameSceneManager::SaveProgress(int reachedWave) const {
 
 void GameSceneManager::AddGameReward(int itemId, int count) {
     const auto entry = std::ranges::find(GameRewards, itemId, &Data::DBItem::Id);
-    entry == GameRewards.end() ? GameRewards.push_back({itemId, count}) : void(entry->Count += count);
+    if (entry == GameRewards.end()) {
+        GameRewards.push_back({itemId, count});
+    } else {
+        entry->Count += count;
+    }
 }
 
 void GameSceneManager::ProvideRewards() {

@@ -70,8 +70,11 @@ void GameSceneManager::Placed() {
 void GameSceneManager::IncreasePlaceCount(int count) {
     const bool wasShopClosed = RemainPlaceCount() <= 0;
     increasePlaceCount += count;
-    wasShopClosed ? RefreshWaveReady(true)
-                  : GameUIManager::Instance().CheckPlacedCount(TotalPlaceCount(), placedCount);
+    if (wasShopClosed) {
+        RefreshWaveReady(true);
+    } else {
+        GameUIManager::Instance().CheckPlacedCount(TotalPlaceCount(), placedCount);
+    }
 }
 
 void GameSceneManager::RefreshWaveReady(bool addCount) {

@@ -15,7 +15,13 @@ constexpr double StartDelay = 0.03;
 }  // namespace
 
 void TutorialMessenger::DrawMessage(std::string message, int pos) {
-    pos == 1 ? SetTopPosition() : pos == -1 ? SetHighBottomPosition() : SetBottomPosition();
+    if (pos == 1) {
+        SetTopPosition();
+    } else if (pos == -1) {
+        SetHighBottomPosition();
+    } else {
+        SetBottomPosition();
+    }
     objNext->SetActive(false);
     GetNode().SetActive(true);
     textMessage->SetText(std::move(message));
