@@ -60,8 +60,11 @@ void TileController::SetTile(int tileKind, Tile& tile) {
     TileUId = tile.UId;
     GridPosition = tile.GridPosition;
     ResetTile(tile, FieldManager->GetFirstSpriteIndex(tile), FieldManager->GetUnitTileIndex(tile));
-    IsScenery(tileKind) ? SetSortingOrder(Constant::Str_Unit, Util::GetSortingOrder(GridPosition))
-                        : SetSortingOrder(Constant::Str_Field, FieldOrder);
+    if (IsScenery(tileKind)) {
+        SetSortingOrder(Constant::Str_Unit, Util::GetSortingOrder(GridPosition));
+    } else {
+        SetSortingOrder(Constant::Str_Field, FieldOrder);
+    }
     CheckNeighborSpawnGoal();
     if (tile.TileSkillData->SkillKind == Data::TileSkillKind::RemoveByWave) SetCount(tile.OpenWave - 1, true);
 }
@@ -75,8 +78,11 @@ void TileController::ResetTile(int tileIndex, int unitTileIndex) {
     if (!tileData) return;
     const int kind = tileData->TileKind();
     const bool hasPlate = tileData->UnitKind > 0 || kind == TileKind::Hero;
-    hasPlate ? Layers().DrawUnitTile(GridPosition, tileData->UnitKind)
-             : Layers().RemoveUnitTile(GridPosition);
+    if (hasPlate) {
+        Layers().DrawUnitTile(GridPosition, tileData->UnitKind);
+    } else {
+        Layers().RemoveUnitTile(GridPosition);
+    }
     ShowUnitEdges(hasPlate ? unitTileIndex : -1);
     if (tileIndex < 0) return;
 
@@ -147,7 +153,11 @@ void TileController::ClearPossible() {
 
 void TileController::SetAttackRange(bool value) {
     if (!tileData || tileData->TileKind() < 0) return;
-    value ? Layers().DrawRangeTile(GridPosition) : Layers().RemoveRangeTile(GridPosition);
+    if (value) {
+        Layers().DrawRangeTile(GridPosition);
+    } else {
+        Layers().RemoveRangeTile(GridPosition);
+    }
 }
 
 void TileController::ShowHighlight(Color color) {

@@ -42,7 +42,11 @@ void Projectile::Release() {
 void Projectile::Update() {
     if ((target && target->HasLeftFight()) || (targetTile && !targetTile->HasStandingRock())) TargetReset();
     if (target) targetPosition = target->Position();
-    progress >= 1 ? Attack() : Fly();
+    if (progress >= 1) {
+        Attack();
+    } else {
+        Fly();
+    }
 }
 
 void Projectile::Fly() {

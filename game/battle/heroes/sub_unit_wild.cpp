@@ -47,9 +47,17 @@ void SubUnitWild::ChangeState(UnitState next) {
 void SubUnitWild::UpdateState() {
     attackTimer += Time::DeltaTime();
     switch (state) {
-        case UnitState::None: return attackTimer >= ArrivalSeconds ? ChangeState(UnitState::Idle) : void();
+        case UnitState::None:
+            if (attackTimer >= ArrivalSeconds) ChangeState(UnitState::Idle);
+            return;
         case UnitState::Idle: return UpdateIdleWild();
-        case UnitState::Attack: return diveToTarget ? UpdateDive() : UpdateStrikes();
+        case UnitState::Attack:
+            if (diveToTarget) {
+                UpdateDive();
+            } else {
+                UpdateStrikes();
+            }
+            return;
         default: return;
     }
 }

@@ -121,7 +121,11 @@ void GameItemManager::UsedItem(GameItemSlot& slot) {
     slot.DrawCount(GameDataManager::GetItemCount(id));
     std::vector<Data::DBItem>& used = GameSceneManager::Instance().UsedItems;
     const auto entry = std::ranges::find(used, id, &Data::DBItem::Id);
-    entry == used.end() ? used.push_back({id, 1}) : void(++entry->Count);
+    if (entry == used.end()) {
+        used.push_back({id, 1});
+    } else {
+        ++entry->Count;
+    }
     Select(nullptr);
 }
 

@@ -29,13 +29,20 @@ void RestoreMark(const Tile& tile, const Data::Unit& unit) {
     TileController& controller = *tile.TileController;
     const bool isRightGround = unit.WaterPlace ? tile.TileSkillData->IsWater : tile.TileSkillData->IsPlace;
     if (!isRightGround) {
-        !unit.WaterPlace&& tile.HasBrokenRock() ? controller.ClearPossible() : controller.SetPossible(false);
+        if (!unit.WaterPlace && tile.HasBrokenRock()) {
+            controller.ClearPossible();
+        } else {
+            controller.SetPossible(false);
+        }
     } else if (!tile.IsPossiblePlace(unit.WaterPlace)) {
         controller.ClearPossible();
         controller.ShowAllyPlacedTile();
     } else {
-        (unit.Grade == Data::UnitGrade::Legend) == tile.OnlySpecial() ? controller.ClearPossible()
-                                                                      : controller.SetPossible(false);
+        if ((unit.Grade == Data::UnitGrade::Legend) == tile.OnlySpecial()) {
+            controller.ClearPossible();
+        } else {
+            controller.SetPossible(false);
+        }
     }
 }
 
@@ -139,8 +146,11 @@ void TowerShopManager::CheckMoveTowerTiles() {
 void TowerShopManager::TowerFocusOut() {
     TowerController& tower = *ChooseTowerController;
     const bool isPlaced = StageSelectManager::Instance().SelectedTowerManager().PlacedTower(tower);
-    isPlaced ? heldFrom->PlacedTower()
-             : GameUIManager::Instance().DrawStatsUnitInfo(*tower.Units().front(), {});
+    if (isPlaced) {
+        heldFrom->PlacedTower();
+    } else {
+        GameUIManager::Instance().DrawStatsUnitInfo(*tower.Units().front(), {});
+    }
     LetGo();
     SoundManager::Instance().PlayEffect(isPlaced ? "sfx_ingame_tile_place" : "sfx_ingame_tile_error");
     if (isPlaced) GameSceneManager::Instance().Placed();

@@ -56,7 +56,11 @@ Node* UnitBase::GetEffectObject(const Game::StatusEffect& statusEffect, const st
     if (!object) return nullptr;
     // One that is not attached would show wherever its last life left it.
     const auto offset = OffsetOf(statusEffect);
-    offset ? AttachEffectObject(*object, *offset) : object->SetActive(false);
+    if (offset) {
+        AttachEffectObject(*object, *offset);
+    } else {
+        object->SetActive(false);
+    }
     return object;
 }
 
