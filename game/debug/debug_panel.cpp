@@ -77,7 +77,12 @@ DebugPanel::DebugPanel(DebugOptions& options) : options(&options) {
 }
 
 void DebugPanel::Update() {
-    if (Input::GetKeyDown(Key::F1)) sheet ? Close() : Open();
+    if (!Input::GetKeyDown(Key::F1)) return;
+    if (sheet) {
+        Close();
+    } else {
+        Open();
+    }
 }
 
 void DebugPanel::Open() {

@@ -73,7 +73,11 @@ void KorvinPackageManager::Purchase(const ShopProductList& product, Callback cal
         case Data::PriceType::AD:
             return ShowRewardVideo(
                 [product, callback](bool rewarded) {
-                    rewarded ? StartDelivery(product, callback) : callback(false);
+                    if (rewarded) {
+                        StartDelivery(product, callback);
+                    } else {
+                        callback(false);
+                    }
                 },
                 placement);
         case Data::PriceType::Item: return PurchaseItem(product, std::move(callback), placement);
