@@ -138,7 +138,11 @@ Task<bool> PlayStage(Style style) {
         } else if (play.RemainPlaceCount() <= 0) {
             play.WaveStart();
         } else {
-            style == Style::BuildMaze ? PlaceOnePiece() : play.Trash();
+            if (style == Style::BuildMaze) {
+                PlaceOnePiece();
+            } else {
+                play.Trash();
+            }
         }
     }
 }
