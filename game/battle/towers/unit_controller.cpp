@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "game/battle/field/field_manager.h"
 #include "game/common/constant.h"
 #include "game/common/util.h"
@@ -115,10 +117,21 @@ TileList UnitController::GetAttackRangeTiles(const TileList& tiles) const {
 }
 
 void UnitController::SetPlace(const TileList& closeTiles) {
-    for (auto tile = closeTiles.begin(); Unit * unit : Units()) {
-        unit->UnitBody->GridPosition = (*tile)->GridPosition;
-        unit->GetNode().SetPosition((*tile)->StandingPosition());
-        unit->SetPlaced(**tile++);
+    // The tiles come as GetCloseTiles gives them: unit by unit, one under each anchor. A unit stands on the
+    // tile under its first anchor; a legend's other anchors cover the rest of its tiles.
+    const std::vector<Unit*> placed = Units();
+    std::size_t anchors = 0;
+    for (const Unit* unit : placed) anchors += unit->UnitTile->TileTransforms.size();
+    if (anchors != closeTiles.size()) {
+        throw InvalidOperationException(
+            Format("A piece that covers {0} tiles was placed on {1}.", anchors, closeTiles.size()));
+    }
+    for (std::size_t first = 0; Unit * unit : placed) {
+        Tile& tile = *closeTiles[first];
+        first += unit->UnitTile->TileTransforms.size();
+        unit->UnitBody->GridPosition = tile.GridPosition;
+        unit->GetNode().SetPosition(tile.StandingPosition());
+        unit->SetPlaced(tile);
     }
 }
 

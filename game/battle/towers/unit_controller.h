@@ -27,6 +27,7 @@ public:
     bool GetCloseTiles(TileList& closeTiles) const;
     // What the piece would reach from those tiles.
     TileList GetAttackRangeTiles(const TileList& tiles) const;
+    // Takes the tiles that GetCloseTiles collected, and throws when they are not one for each anchor.
     void SetPlace(const TileList& closeTiles);
     void PlaceAction();
 

@@ -1,8 +1,12 @@
 // The shop's offers, and the battle items.
+#include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/battle/items/game_item_manager.h"
+#include "game/battle/towers/tower_controller.h"
 #include "game/battle/towers/tower_shop_manager.h"
+#include "game/common/pools/object_pool_manager.h"
 #include "tests/game/battle/battle_test.h"
 
 namespace Testing {
@@ -58,6 +62,30 @@ TEST_F(Shop, AnOfferThatFitsNowhereIsMarkedAndStaysInItsSlot) {
     RunFrames(3);
     EXPECT_TRUE(Shown("panelUnitInfo"));
     EXPECT_FALSE(TowerShopManager::Instance().ChooseTowerController);
+}
+
+TEST_F(Shop, APieceStandsOnlyOnOneTileForEachOfItsAnchors) {
+    Begin();
+    TowerController& piece =
+        *ObjectPoolManager::Instance().GetObject(TowerController::PoolName)->Get<TowerController>();
+    piece.SetDatasForShop({.Grids = {{0, 0}, {1, 0}}}, Kind(Archer));
+    for (const TileList& tiles : {TileList{&At({2, 2})}, TileList{&At({2, 2}), &At({3, 2}), &At({4, 2})}}) {
+        try {
+            piece.SetPlace(tiles);
+            ADD_FAILURE() << "placed on " << tiles.size() << " tiles";
+        } catch (const Engine::InvalidOperationException& error) {
+            EXPECT_EQ(error.Message(),
+                      Format("A piece that covers 2 tiles was placed on {0}.", tiles.size()));
+        }
+    }
+    piece.SetPlace({&At({2, 2}), &At({3, 2})});
+    EXPECT_EQ(piece.Units()[1]->UnitBody->GridPosition, At({3, 2}).GridPosition);
+
+    // A legend is one unit with four anchors: it stands on the first of its four tiles.
+    piece.SetDatasForShop({.Grids = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, Kind(Queen));
+    piece.SetPlace({&At({5, 5}), &At({6, 5}), &At({5, 6}), &At({6, 6})});
+    EXPECT_EQ(piece.Units().front()->UnitBody->GridPosition, At({5, 5}).GridPosition);
+    piece.Release();
 }
 
 class Items : public BattleTest {
