@@ -52,7 +52,8 @@ void GameItemManager::StatusEffect(const Game::StatusEffect& effect, const std::
     const auto rival = std::ranges::find(statusEffects, effect.effectName, &Game::StatusEffect::effectName);
     if (effect.Overlap || rival == statusEffects.end()) {
         statusEffects.push_back(effect);
-    } else if (effect.Duration > rival->Duration || effect.Eternal) {
+    } else if (effect.Outlasts(*rival)) {
+        // In its place, where a unit's winner goes to the end of the list: only the update walks this one.
         *rival = effect;
     }
 

@@ -26,6 +26,9 @@ struct StatusEffect {
     bool MapEffect = false;
 
     bool IsRunning() const { return Duration > 0 || Infinite; }
+    // Whether it takes the place of a stored effect of its name, on a unit and on the map alike: it lasts
+    // longer, or it is eternal.
+    bool Outlasts(const StatusEffect& stored) const { return Duration > stored.Duration || Eternal; }
 
     // The effect that an action row describes, its value taken so many times. None when the row names no
     // kind.

@@ -11,9 +11,10 @@ namespace {
 using Kind = Data::StatusEffectType;
 using EffectObject = std::pair<std::string, Handle<Node>>;
 
+// On a unit an endless effect also gives way to a stronger one. The map's contest has no such clause: it
+// holds only the timed effects of the battle items.
 bool Beats(const StatusEffect& challenger, const StatusEffect& stored) {
-    return stored.Duration < challenger.Duration || challenger.Eternal ||
-           (stored.Infinite && challenger.StatusValue > stored.StatusValue);
+    return challenger.Outlasts(stored) || (stored.Infinite && challenger.StatusValue > stored.StatusValue);
 }
 
 // Where on its carrier an effect's object is shown, if it is.

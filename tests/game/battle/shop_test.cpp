@@ -128,6 +128,22 @@ TEST_F(Items, OneThatWaitsCanBeCancelledInTheWaveAndEndsWithThePlay) {
     EXPECT_FALSE(GameItemManager::Instance().SelectedGameItem());
 }
 
+TEST_F(Items, AMapEffectGivesWayOnlyToOneOfItsNameThatOutlastsIt) {
+    Begin();
+    GameItemManager& items = GameItemManager::Instance();
+    for (const auto& [duration, eternal, stays] :
+         {std::tuple{5.0f, false, 5.0f}, {3.0f, false, 5.0f}, {8.0f, false, 8.0f}, {1.0f, true, 1.0f}}) {
+        items.StatusEffect({.effectName = "Snowstorm",
+                            .statusEffect = Data::StatusEffectType::Freeze,
+                            .Duration = duration,
+                            .Eternal = eternal},
+                           "");
+        ASSERT_EQ(items.GetStatusEffects().size(), 1u);
+        EXPECT_EQ(items.GetStatusEffects().front().Duration, stays) << duration;
+    }
+    items.ClearStatusEffects();
+}
+
 TEST_F(Items, LightningStrikesItsCountAndSnowHoldsThoseAliveForFiveSeconds) {
     Begin();
     Stock(Thunder);
