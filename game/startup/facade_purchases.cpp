@@ -35,11 +35,10 @@ bool IsDeliverable(const ShopProductList& product) {
 }
 
 void Announce(const Data::DBItem& delivered) {
-    const Data::Item* row = TableDataManager::Instance().GetItem(delivered.Id);
-    const bool isStaminaTime = row && row->ItemType == Data::ItemType::StaminaTime;
-    const int id = isStaminaTime ? static_cast<int>(Data::ItemKind::Stamina) : delivered.Id;
+    // Stamina time changes no count, so the Stamina entry it is reported on changes by 0.
+    const int id = GameDataManager::ReportedItemId(delivered.Id);
     EventManager::Invoke_Event(EventType::UpdatedResourcesValue, id, GameDataManager::GetItemCount(id),
-                               isStaminaTime ? 0 : delivered.Count);
+                               id == delivered.Id ? delivered.Count : 0);
 }
 
 Task<> DeliverAndConfirm(ShopProductList product, Callback callback) {

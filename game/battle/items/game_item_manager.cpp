@@ -119,13 +119,7 @@ void GameItemManager::UseItem(TileController& controller) {
 void GameItemManager::UsedItem(GameItemSlot& slot) {
     const int id = slot.GameItemTable->Id;
     slot.DrawCount(GameDataManager::GetItemCount(id));
-    std::vector<Data::DBItem>& used = GameSceneManager::Instance().UsedItems;
-    const auto entry = std::ranges::find(used, id, &Data::DBItem::Id);
-    if (entry == used.end()) {
-        used.push_back({id, 1});
-    } else {
-        ++entry->Count;
-    }
+    Data::AddItemTo(GameSceneManager::Instance().UsedItems, {id, 1});
     Select(nullptr);
 }
 

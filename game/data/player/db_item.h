@@ -1,6 +1,8 @@
 // An amount of one item: an entry of the inventory, or a reward or cost on its way.
 #pragma once
 
+#include <algorithm>
+
 #include <boost/describe/class.hpp>
 
 namespace Brackmoor::Data {
@@ -13,6 +15,18 @@ struct DBItem {
     bool operator==(const DBItem&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(DBItem, (), (Id, Count, Level))
+
+// Adds the item's count to the entry of its id in a list that holds each id once, or appends the item when
+// there is none; an entry keeps its level.
+template <class Items>
+void AddItemTo(Items& items, const DBItem& item) {
+    const auto entry = std::ranges::find(items, item.Id, &DBItem::Id);
+    if (entry == items.end()) {
+        items.push_back(item);
+    } else {
+        entry->Count += item.Count;
+    }
+}
 
 struct RewardInfo {
     int itemId = 0;

@@ -92,6 +92,9 @@ public:
     static std::vector<DBItem> GetItems(ItemType type);
 
     static void AddItem(int itemId, int count, bool save, bool updateUI = true);
+    // The entry that an added item is reported on: a stamina-time item is not stored, and what it gives shows
+    // on the Stamina entry.
+    static int ReportedItemId(int itemId);
     // False, with nothing spent, when there is too little; also for stamina while it is infinite.
     static bool UseItem(int itemId, int count, bool save);
     static bool UseItem(ItemKind item, int count, bool save);

@@ -84,20 +84,24 @@ void GameDataManager::AddItem(int itemId, int count, bool save, bool updateUI) {
         return;
     }
 
-    const bool isStaminaTime = row->ItemType == ItemType::StaminaTime;
-    if (isStaminaTime) {
+    if (row->ItemType == ItemType::StaminaTime) {
         AddTimeInfinityStamina(row->IntValue);
     } else {
         if (itemId == ItemId(ItemKind::MaxStamina_4)) RaiseMaxStamina();
-        FindOrAddRecord(Items(), &DBItem::Id, {itemId, 0, 1}).Count += count;
+        AddItemTo(Items(), {itemId, count, 1});
     }
     SaveAndCommitIf(save);
 
-    if (updateUI) ReportCount(isStaminaTime ? StaminaId : itemId, count);
+    if (updateUI) ReportCount(ReportedItemId(itemId), count);
     if (itemId == ItemId(ItemKind::Remove_AD_Premium) || itemId == ItemId(ItemKind::Remove_AD_Upgrade)) {
         EventManager::Invoke_Event(EventType::RefreshRemoveAds);
     }
     RefreshHeroDotIfGold(itemId);
+}
+
+int GameDataManager::ReportedItemId(int itemId) {
+    const Item* row = TableDataManager::Instance().GetItem(itemId);
+    return row && row->ItemType == ItemType::StaminaTime ? StaminaId : itemId;
 }
 
 bool GameDataManager::UseItem(int itemId, int count, bool save) {
@@ -110,7 +114,7 @@ bool GameDataManager::UseItem(int itemId, int count, bool save) {
             ItemDataStorage().StartTimeStamina = Util::GetServerTime();
     }
     item->Count -= count;
-    FindOrAddRecord(ItemDataStorage().UsedItems, &DBItem::Id, {itemId}).Count += count;
+    AddItemTo(ItemDataStorage().UsedItems, {itemId, count});
     SaveAndCommitIf(save);
 
     ReportCount(itemId, -count);

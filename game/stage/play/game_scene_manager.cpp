@@ -279,12 +279,7 @@ void GameSceneManager::SaveProgress(int reachedWave) const {
 }
 
 void GameSceneManager::AddGameReward(int itemId, int count) {
-    const auto entry = std::ranges::find(GameRewards, itemId, &Data::DBItem::Id);
-    if (entry == GameRewards.end()) {
-        GameRewards.push_back({itemId, count});
-    } else {
-        entry->Count += count;
-    }
+    Data::AddItemTo(GameRewards, {itemId, count});
 }
 
 void GameSceneManager::ProvideRewards() {

@@ -52,8 +52,21 @@ TEST_F(Rules, ItemsAreAddedSpentAndReported) {
     EXPECT_THAT(reports,
                 ElementsAre(ElementsAre(1, 100, 100), ElementsAre(1, 75, -30), ElementsAre(1, 0, -75)));
     EXPECT_THAT(Player::ItemDataStorage().UsedItems, ElementsAre(DBItem{1, 105}));
+
+    // A stamina-time item is not stored; its report names the Stamina entry, with the count added.
+    reports.clear();
+    Player::AddItem(ItemId(ItemKind::StaminaTime_15), 2, false);
+    EXPECT_EQ(Player::GetItem(ItemId(ItemKind::StaminaTime_15)), nullptr);
+    EXPECT_THAT(reports, ElementsAre(ElementsAre(2, Player::GetStaminaCount(), 2)));
     EXPECT_EQ(Player::GetItem(9999), nullptr);
     EXPECT_THAT(log.Errors(), testing::HasSubstr("9999"));
+}
+
+TEST(ItemLists, AnAddedItemJoinsTheEntryOfItsIdOrEndsTheList) {
+    std::vector<DBItem> items{{1, 2, 3}};
+    for (const DBItem& added : {DBItem{5, 2}, DBItem{1, 4, 9}, DBItem{5, 3}, DBItem{7, 1, 1}})
+        AddItemTo(items, added);
+    EXPECT_THAT(items, ElementsAre(DBItem{1, 6, 3}, DBItem{5, 5}, DBItem{7, 1, 1}));
 }
 
 TEST_F(Rules, StaminaChargesFromTheFirstSpendAndReturnsOnePointATick) {

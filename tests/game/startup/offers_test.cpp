@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/random.h"
+#include "game/common/event_manager.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/startup/korvin_package_manager.h"
 #include "game/ui/rewards/item_reward_popup.h"
@@ -106,6 +107,7 @@ protected:
 
     InstantAdverts* adverts = nullptr;
     std::vector<bool> answers;
+    Object listener;
 };
 
 TEST_F(Offers, InterstitialsGrowLikelierWithClearsAndDays) {
@@ -190,6 +192,20 @@ TEST_F(Offers, WhatIsNotPaidIsNotDelivered) {
     Buy(Product(PriceType::AD));
     EXPECT_THAT(answers, ElementsAre());
     EXPECT_EQ(GameDataManager::GetItemCount(Horn), horns);
+}
+
+TEST_F(Offers, StaminaTimeIsAnnouncedOnTheStaminaEntryWithNoChange) {
+    std::vector<std::array<int, 3>> reports;
+    EventManager::Add_Event(EventType::UpdatedResourcesValue, listener, [&](const EventArgs& args) {
+        reports.push_back({args.Get<int>(0), args.Get<int>(1), args.Get<int>(2)});
+    });
+    Data::ShopProductList product = Product(PriceType::Free);
+    product.RewardItemId = {Horn, static_cast<int>(ItemKind::StaminaTime_15)};
+    product.RewardItemValue = {2, 1};
+    Buy(product);
+    CloseRewards();
+    const int stamina = GameDataManager::GetStaminaCount(), horns = GameDataManager::GetItemCount(Horn);
+    EXPECT_THAT(reports, ElementsAre(ElementsAre(Horn, horns, 2), ElementsAre(2, stamina, 0)));
 }
 
 class BadOffers : public Offers {
