@@ -20,7 +20,7 @@ void Monster::Spawn(Tile& spawnTile, const MonsterInfo& spawnInfo) {
     info = spawnInfo;
     info.smart = static_cast<float>(info.isBoss ? 90 : GameSceneManager::Instance().GetRandom(20, 60));
     fullHp = info.Hp;
-    isInPlay = true;
+    isOutOfPool = true;
     IsSpawned = IsArrived = IsDead = false;
 
     field = StageSelectManager::Instance().SelectedFieldManager();
@@ -47,7 +47,7 @@ Task<> Monster::FinishSpawn() {
 }
 
 void Monster::Release() {
-    if (!std::exchange(isInPlay, false)) return;
+    if (!std::exchange(isOutOfPool, false)) return;
     WildUnitForStop = WildUnitTarget = nullptr;
     DropAllStatusEffects();
     repeatActions.clear();
@@ -57,14 +57,14 @@ void Monster::Release() {
 void Monster::Update() {
     if (!GameSceneManager::IsWaveBattle()) return;
     UpdateRepeatActions();
-    if (!isInPlay) return;
+    if (!isOutOfPool) return;
     UpdateStatusEffect();
     UpdateMove();
 }
 
 // A blow that comes in the same moment as the killing one still shows its number.
 void Monster::Damaged(float power, const std::string& effect, Data::AttributeType attributeType) {
-    if (IsGone() && !IsDead) return;
+    if (!IsInFight() && !IsDead) return;
     if (attributeType == Data::AttributeType::Fire && fireDamageBonus)
         power *= (*fireDamageBonus + 100) * 0.01f;
     info.Hp -= power;
@@ -79,7 +79,7 @@ void Monster::Damaged(float power, const std::string& effect, Data::AttributeTyp
 }
 
 void Monster::StatusEffect(const Game::StatusEffect& statusEffect, const std::string& effectName) {
-    if (!IsGone()) UnitBase::StatusEffect(statusEffect, effectName);
+    if (IsInFight()) UnitBase::StatusEffect(statusEffect, effectName);
 }
 
 Node* Monster::GetEffectObject(const Game::StatusEffect& statusEffect, const std::string& effectName) {
@@ -89,7 +89,7 @@ Node* Monster::GetEffectObject(const Game::StatusEffect& statusEffect, const std
 }
 
 void Monster::AddRepeatAction(Unit& attacker, const Data::Actions& row) {
-    if (IsGone()) return;
+    if (!IsInFight()) return;
     auto running = std::ranges::find(repeatActions, &row, &RepeatAction::Source);
     if (running == repeatActions.end()) {
         const Data::Actions* const hit = FindAction(FieldOf(row, row.StringFields));
@@ -101,7 +101,7 @@ void Monster::AddRepeatAction(Unit& attacker, const Data::Actions& row) {
 }
 
 void Monster::UpdateRepeatActions() {
-    for (std::size_t i = repeatActions.size(); i-- > 0 && !IsGone();) {
+    for (std::size_t i = repeatActions.size(); i-- > 0 && IsInFight();) {
         RepeatAction& repeat = repeatActions[i];
         repeat.timer += Time::DeltaTime();
         if (repeat.timer < repeat.repeatTime) continue;

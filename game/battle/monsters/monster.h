@@ -74,7 +74,8 @@ protected:
 
 private:
     static bool Claim(Handle<Unit>& claim, Unit& wild);
-    bool IsGone() const { return !isInPlay || HasLeftFight(); }
+    // Out of its pool, and neither dead nor arrived: it can still be hit, and take effects and repeated hits.
+    bool IsInFight() const { return isOutOfPool && !HasLeftFight(); }
 
     void Update() override;
     Task<> FinishSpawn();
@@ -92,7 +93,8 @@ private:
     MonsterBody* body;
     MonsterInfo info;
     float fullHp = 0;
-    bool isInPlay = false;
+    // From Spawn to Release: the life that its handles name.
+    bool isOutOfPool = false;
     std::vector<RepeatAction> repeatActions;
 
     Handle<Game::FieldManager> field;

@@ -22,6 +22,7 @@ public:
     bool IsSpawned = false;
 
     Vec2 Position() const { return GetNode().Position(); }
+    // Killed, or through a goal: no hero aims at it any more, though it may stay on the field a moment.
     bool HasLeftFight() const { return IsDead || IsArrived; }
 
     // `effectName` names the visual effect to show, not the status effect.
