@@ -8,23 +8,30 @@
 #include "game/ui/kit/kit.h"
 
 namespace Brackmoor::Game {
+namespace {
+
+// A number starts this far above the monster, and rises the last stretch of it.
+constexpr float StartLift = 40, Rise = 20;
+// It rises for one phase, fades for the next, and is free again after three.
+constexpr float PhaseSeconds = 0.2f, LifeSeconds = 0.6f;
+
+}  // namespace
 
 void UIDamage::Show(Vec2 panelPosition, float damage) {
     // Seven digits are as many as a float can vouch for.
     text->SetText(ToText(damage, "G7"));
-    place = panelPosition + Vec2(0, 40);
+    place = panelPosition + Vec2(0, StartLift);
     age = 0;
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
 }
 
-// It rises for 0.2 s, fades for the next 0.2 s, and is free again after 0.6 s.
 void UIDamage::Animate() {
     age += Time::DeltaTime();
-    const float stillToRise = std::pow(std::max(1 - age / 0.2f, 0.0f), 5.0f);
-    GetNode().SetLocalPosition(place - Vec2(0, 20 * stillToRise));
-    text->Color.A = std::clamp(2 - age / 0.2f, 0.0f, 1.0f);
-    if (age >= 0.6f) GetNode().SetActive(false);
+    const float stillToRise = std::pow(std::max(1 - age / PhaseSeconds, 0.0f), 5.0f);
+    GetNode().SetLocalPosition(place - Vec2(0, Rise * stillToRise));
+    text->Color.A = std::clamp(2 - age / PhaseSeconds, 0.0f, 1.0f);
+    if (age >= LifeSeconds) GetNode().SetActive(false);
 }
 
 // Also when the whole screen is hidden, so that no number lingers into the next play.

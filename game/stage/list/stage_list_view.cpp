@@ -13,6 +13,9 @@ constexpr int PageLength = 10;
 constexpr float SnapSpeed = 10;
 // A glide slower than this gives way to the snap.
 constexpr float SettleSpeed = 1000;
+constexpr float SnapSeconds = 0.1f;
+// The mark of the current stage hangs this far below the centre of its card.
+constexpr Vec2 MineOffset{0, -290};
 
 }  // namespace
 
@@ -124,7 +127,7 @@ Task<> StageListView::Refresh(bool init) {
     transformMine->SetActive(currentStageUI != nullptr);
     if (currentStageUI) {
         transformMine->SetParent(&currentStageUI->GetNode());
-        transformMine->SetLocalPosition({0, -290});
+        transformMine->SetLocalPosition(MineOffset);
     }
     for (StageUI* card : uiStages) card->Refresh();
     OnClickCurrentStage(init);
@@ -168,7 +171,7 @@ void StageListView::SnapBesideCurrent(int step) {
 
 void StageListView::StartSnap(StageUI* card) {
     Stop(movement);
-    movement = StartRoutine(SmoothSnap(card, 0.1f));
+    movement = StartRoutine(SmoothSnap(card, SnapSeconds));
 }
 
 Task<> StageListView::SmoothScroll(float duration) {

@@ -10,6 +10,14 @@
 #include "game/ui/kit/kit.h"
 
 namespace Brackmoor::Game {
+namespace {
+
+// Up to this many unit cards stand side by side at their own width; more share the row.
+constexpr float CardsAtFullWidth = 5;
+// A card's tooltip stands this far above the card.
+constexpr Vec2 TooltipLift{0, 50};
+
+}  // namespace
 
 void StageSelectView::Awake() {
     buttonPlay->OnClick.Add([this] { OnClickedPlay.Raise(); });
@@ -66,13 +74,13 @@ void StageSelectView::DrawInfo() {
     units.HideAll();
     for (const int id : stageTable->UseUnit) {
         UIUnit& card = units.Take();
-        // Up to five stand side by side at their own size.
-        Kit::RectOf(card).SetWidth(UIUnit::Size.x *
-                                   std::min(1.0f, 5.0f / static_cast<float>(stageTable->UseUnit.size())));
+        Kit::RectOf(card).SetWidth(
+            UIUnit::Size.x *
+            std::min(1.0f, CardsAtFullWidth / static_cast<float>(stageTable->UseUnit.size())));
         card.Show(id);
         card.OnClick.Clear();
         card.OnClick.Add([&card](int unitId) {
-            StageSelectManager::Instance().ShowUnitTooltip(unitId, card.GetNode().Position(), {0, 50});
+            StageSelectManager::Instance().ShowUnitTooltip(unitId, card.GetNode().Position(), TooltipLift);
         });
     }
 }

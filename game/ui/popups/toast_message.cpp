@@ -4,6 +4,12 @@
 #include "game/ui/kit/kit.h"
 
 namespace Brackmoor::Game {
+namespace {
+
+// It stays a second, and takes another to go.
+constexpr double ShownSeconds = 1, HidingSeconds = 1;
+
+}  // namespace
 
 void ToastMessage::Build(Node& root) {
     ToastMessage& toast = root.Add<ToastMessage>();
@@ -23,9 +29,9 @@ void ToastMessage::Show(const std::string& text) {
 }
 
 Task<> ToastMessage::Linger() {
-    co_await DelayReal(1);
+    co_await DelayReal(ShownSeconds);
     animator->Play("Hide");
-    co_await DelayReal(1);
+    co_await DelayReal(HidingSeconds);
     GetNode().SetActive(false);
 }
 

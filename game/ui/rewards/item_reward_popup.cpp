@@ -12,6 +12,9 @@
 namespace Brackmoor::Game {
 namespace {
 
+// The pause before the next reward shows: shorter in real time, which a paused play uses.
+constexpr double RealTimeStep = 0.3, GameTimeStep = 0.5;
+
 void BuildRewardSlot(Node& root) {
     UISlot& slot = root.Add<UISlot>();
     RectTransform::Of(root);
@@ -54,7 +57,7 @@ Task<> ItemRewardPopup::Reveal(std::vector<Data::DBItem> rewards, bool inRealTim
         UISlot& slot = rewardSlots.Take();
         slot.SetText("Value", Format(Constant::STR_COUNT, reward.Count));
         slot.GetImage("Icon")->Sprite = Data::ResourceManager::Instance().GetItemSprite(reward.Id);
-        co_await (inRealTime ? DelayReal(0.3) : DelayGame(0.5));
+        co_await (inRealTime ? DelayReal(RealTimeStep) : DelayGame(GameTimeStep));
     }
 }
 

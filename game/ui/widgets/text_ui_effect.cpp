@@ -8,6 +8,12 @@
 #include "game/ui/widgets/ui_image.h"
 
 namespace Brackmoor::Game {
+namespace {
+
+// The text rises this far as it fades, and swells by a tenth in a quick punch as it appears.
+constexpr float RiseHeight = 50, PunchSeconds = 0.2f, PunchSwell = 0.1f;
+
+}  // namespace
 
 void TextUIEffect::Show(int count, Vec2 position) {
     if (count == 0) return;
@@ -41,15 +47,15 @@ void TextUIEffect::PlayEffect(Vec2 position) {
 
     Node& moving = text->GetNode();
     const auto pose = [&moving, position, &fade = moving.GetOrAdd<CanvasGroup>()](float t) {
-        moving.SetLocalPosition(position + Vec2(0, 50 * t));
+        moving.SetLocalPosition(position + Vec2(0, RiseHeight * t));
         fade.Alpha = 1 - t;
     };
     pose(0);
     rise = Tween::Start(*this, TweenDurationTime, pose).SetDelay(TweenDelayTime).OnComplete([this] {
         GetNode().SetActive(false);
     });
-    punch = Tween::Start(*this, 0.2f, [&moving](float t) {
-        moving.SetLocalScale(1 + 0.1f * std::sin(std::numbers::pi_v<float> * t));
+    punch = Tween::Start(*this, PunchSeconds, [&moving](float t) {
+        moving.SetLocalScale(1 + PunchSwell * std::sin(std::numbers::pi_v<float> * t));
     });
 }
 

@@ -4,13 +4,20 @@
 #include "game/ui/kit/kit.h"
 
 namespace Brackmoor::Game {
+namespace {
+
+// The bubble stands this high over its tip, keeps this far from the edge of the screen, and hangs at least
+// this far over the near side of its tip.
+constexpr float BubbleLift = 30, EdgeMargin = 16, LeastOverhang = 70;
+
+}  // namespace
 
 Node& MirroredBubble::BuildBubble(Vec2 size) {
     GetNode().Add<CanvasGroup>().BlocksRaycasts = false;
     Node& side = AddRect(GetNode(), "side").GetNode();
     bubble = &Kit::Panel(side, "bubble", Kit::Surface::Cream)
                   .GetRect()
-                  .Place(Alignment::BottomLeft, {-size.x / 2, 30}, size);
+                  .Place(Alignment::BottomLeft, {-size.x / 2, BubbleLift}, size);
     Kit::Icon(side, "tail", "bubble_tail").GetRect().Place({0, 19}, {56, 44});
     Transforms = {&side, &AddRect(bubble->GetNode(), "words").GetNode()};
     return *Transforms.back();
@@ -26,7 +33,8 @@ void MirroredBubble::SetPosition(Vec2 worldPosition) {
     // It hangs as far over the near side as there is room, up to being centred on its tip.
     const float room =
         area->Width() / 2 - std::abs(GetNode().LocalPosition().x - area->LocalRect().Center().x);
-    bubble->SetAnchoredPosition({-std::clamp(room - 16, 70.0f, bubble->Width() / 2), 30});
+    bubble->SetAnchoredPosition(
+        {-std::clamp(room - EdgeMargin, LeastOverhang, bubble->Width() / 2), BubbleLift});
 }
 
 void ToolTip::LateUpdate() {

@@ -13,6 +13,13 @@ namespace Tamble::UI {
 using Brackmoor::Game::GrayScaleUI;
 using Brackmoor::Game::SoundManager;
 
+namespace {
+
+// How long a pressed button takes to shrink, and to grow back.
+constexpr float PressSeconds = 0.05f;
+
+}  // namespace
+
 void UIButton::Awake() {
     if (!Label) Label = GetNode().GetInChildren<Text>();
 }
@@ -114,7 +121,7 @@ void UIButtonTween::OnPointerUp(PointerEvent& event) {
 
 void UIButtonTween::ScaleTo(Vec2 scale) {
     scaling.Kill();
-    scaling = Tween::Scale(*transformScale, scale, 0.05f).SetUnscaled();
+    scaling = Tween::Scale(*transformScale, scale, PressSeconds).SetUnscaled();
 }
 
 }  // namespace Tamble::UI
