@@ -24,6 +24,9 @@ namespace {
 
 using Data::GameDataManager;
 
+// The loss shows a moment before an advert may cover it.
+constexpr double LossBeforeAdvert = 0.5;
+
 GameSceneManager& Play() {
     return GameSceneManager::Instance();
 }
@@ -86,7 +89,7 @@ Task<> GameResultPanel::ShowLose() {
                                static_cast<int>(Play().PlayTime), Play().UsedItems);
     ShowFace(objectLose, "sfx_result_stage_fail");
     buttonLoseLobby->GetNode().SetActive(stage >= GameSceneManager::TutorialStage());
-    co_await DelayReal(0.5);
+    co_await DelayReal(LossBeforeAdvert);
     KorvinPackageManager::ShowInterstitialByFail();
 }
 

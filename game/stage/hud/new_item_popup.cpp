@@ -9,6 +9,12 @@
 #include "game/ui/sound/sound_manager.h"
 
 namespace Brackmoor::Game {
+namespace {
+
+// An entry stays this long before a touch may move on from it.
+constexpr double EntryBeforeTouch = 1;
+
+}  // namespace
 
 void NewItemPopup::Build(Node& root) {
     NewItemPopup& popup = root.Add<NewItemPopup>();
@@ -65,7 +71,7 @@ Task<> NewItemPopup::ShowEntries(std::vector<Entry> entries) {
         ani->Play("Show");
         objectTouch->SetActive(false);
         SoundManager::Instance().PlayEffect("sfx_ingame_get_item");
-        co_await DelayReal(1);
+        co_await DelayReal(EntryBeforeTouch);
         objectTouch->SetActive(true);
         co_await touch.Wait();
     }

@@ -21,6 +21,9 @@ using Korvin::Account::AuthPlatformType;
 using Korvin::Account::EResultCode;
 using Korvin::Account::LinkPlatformResult;
 
+// How long the screen stays locked between leaving an account and going back to the title.
+constexpr double LeavingSeconds = 0.5;
+
 // Keeps the player's hands off for as long as it lives, however its flow ends.
 class InputLock {
 public:
@@ -76,7 +79,7 @@ Task<> LeaveAccount() {
     CloseAccountScreens();
     {
         const InputLock lock;
-        co_await DelayReal(0.5);
+        co_await DelayReal(LeavingSeconds);
     }
     RestartThroughTitle();
 }
