@@ -16,7 +16,8 @@ int main(int argc, char** argv) try {
     commandLine.set_version_flag("--version", Engine::ProgramVersion());
     CLI11_PARSE(commandLine, argc, argv);
 
-    Engine::WindowHost host("Tovrenhal");
+    Engine::WindowHost host("Tovrenhal", Engine::ShareDirectory().parent_path() / "icons/hicolor/64x64/apps" /
+                                             TOVRENHAL_ID ".png");
     const App::Application application(options);
     host.RunUntilQuit();
     return EXIT_SUCCESS;

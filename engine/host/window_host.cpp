@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/host/desktop.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/scene/frame_loop.h"
@@ -86,10 +87,27 @@ SDL_Window* OpenWindow(const std::string& title) {
     return window;
 }
 
+// The window works as well without its icon, so a file that cannot be read is only worth a warning.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    Bitmap picture;
+    try {
+        picture = Bitmap::LoadPng(file);
+    } catch (const IOException& error) {
+        return Log::Warning(fmt::format("The window has no icon: {}", error.what()));
+    }
+    std::vector<Pixel> pixels = picture.Unmultiplied();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), picture.Width(), picture.Height(), 32, picture.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 struct WindowHost::Window {
-    explicit Window(const std::string& title) : Native(OpenWindow(title), SDL_DestroyWindow) {
+    Window(const std::string& title, const std::filesystem::path& icon)
+        : Native(OpenWindow(title), SDL_DestroyWindow) {
+        SetIcon(Native.get(), icon);
         List.WaitsForPictures = false;
         SDL_ShowWindow(Native.get());
     }
@@ -174,7 +192,8 @@ struct WindowHost::Window {
     double Due = 0;
 };
 
-WindowHost::WindowHost(const std::string& title) : window(std::make_unique<Window>(title)) {
+WindowHost::WindowHost(const std::string& title, const std::filesystem::path& icon)
+    : window(std::make_unique<Window>(title, icon)) {
     Desktop::SetConnected(true);
 }
 

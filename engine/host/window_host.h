@@ -1,6 +1,7 @@
 // Runs the game in a portrait window, with the machine's clock, mouse, keyboard and sound.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,8 @@ namespace Engine {
 
 class WindowHost final : public Host {
 public:
-    // Throws IOException when there is no display.
-    explicit WindowHost(const std::string& title);
+    // Throws IOException when there is no display. The icon is a PNG file.
+    WindowHost(const std::string& title, const std::filesystem::path& icon);
     ~WindowHost() override;
 
 private:

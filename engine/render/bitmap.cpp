@@ -67,4 +67,17 @@ Bitmap Bitmap::Grayed() const {
     return gray;
 }
 
+std::vector<Pixel> Bitmap::Unmultiplied() const {
+    std::vector<Pixel> straight;
+    straight.reserve(pixels.size());
+    for (const Pixel pixel : pixels) {
+        const Pixel alpha = pixel >> 24;
+        const auto channel = [&](int shift) -> Pixel {
+            return alpha == 0 ? 0 : ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha << shift;
+        };
+        straight.push_back(alpha << 24 | channel(16) | channel(8) | channel(0));
+    }
+    return straight;
+}
+
 }  // namespace Engine

@@ -34,6 +34,8 @@ public:
     Bitmap Cropped(Vec2Int topLeft, Vec2Int partSize) const;
     Bitmap Resized(Vec2Int newSize) const;
     Bitmap Grayed() const;
+    // The pixels, row after row, with the colour apart from the alpha, as most other libraries take them.
+    std::vector<Pixel> Unmultiplied() const;
 
 private:
     Vec2Int size{0};

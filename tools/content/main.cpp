@@ -8,6 +8,7 @@
 #include "packages/nimbra-client/pack/resource_category.h"
 #include "sdk/cloud/cloud_project.h"
 #include "tools/content/art/atlas.h"
+#include "tools/content/art/icon.h"
 #include "tools/content/check/check.h"
 #include "tools/content/sound/sounds.h"
 #include "tools/content/tables/tables.h"
@@ -26,6 +27,9 @@ void Bake(const std::string& part, const fs::path& content, const fs::path& out)
     if (part == "all" || part == "tables") BakeTables(content, out);
     if (part == "all" || part == "art") BakeAtlases(content / "art", out / "atlases", cache);
     if (part == "all" || part == "sound") BakeSounds(content / "sound", out / "sounds", cache);
+    // The desktop looks for icons in its theme, which sits beside the data folder.
+    if (part == "all" || part == "icon")
+        BakeIcons(content / "desktop", content / "art", out.parent_path() / "icons/hicolor");
 }
 
 void Check(const fs::path& content, const fs::path& code) {
@@ -50,8 +54,10 @@ int main(int argc, char** argv) try {
     fs::path out = Engine::ShareDirectory();
     std::string part = "all";
 
-    CLI::App* bake = app.add_subcommand("bake", "Make the tables, atlases and sounds from their sources");
-    bake->add_option("part", part, "What to bake")->check(CLI::IsMember({"all", "tables", "art", "sound"}));
+    CLI::App* bake =
+        app.add_subcommand("bake", "Make the tables, atlases, sounds and icons from their sources");
+    bake->add_option("part", part, "What to bake")
+        ->check(CLI::IsMember({"all", "tables", "art", "sound", "icon"}));
     bake->add_option("--content", content, "The sources (default: content)");
     bake->add_option("--out", out, "The run-time data folder (default: this build's)");
     bake->callback([&] { Bake(part, content, out); });

@@ -226,5 +226,13 @@ TEST(AtlasFile, IsReadOrRefusedByName) {
     EXPECT_THAT([&] { Atlas{file}; }, ThrowsMessage<IOException>(HasSubstr("Icons.json")));
 }
 
+TEST(Bitmap, GivesItsColourApartFromTheAlpha) {
+    Bitmap bitmap({4, 1});
+    bitmap.Row(0)[0] = Red;
+    bitmap.Row(0)[1] = 0x80800000;  // red at half alpha
+    bitmap.Row(0)[2] = 0x40102030;
+    EXPECT_THAT(bitmap.Unmultiplied(), ElementsAre(Red, 0x80ff0000, 0x404080bf, 0));
+}
+
 }  // namespace
 }  // namespace Engine

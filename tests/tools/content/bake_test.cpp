@@ -1,10 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/render/bitmap.h"
 #include "tests/tools/content/scratch_folder.h"
 #include "tools/content/art/atlas.h"
+#include "tools/content/art/icon.h"
 #include "tools/content/sound/samples.h"
 #include "tools/content/tables/maps.h"
 #include "tools/content/tables/texts.h"
@@ -14,7 +17,9 @@ namespace {
 
 using Engine::Json;
 using Engine::WriteFileAtomically;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 using Bake = ScratchFolder;
 
 TEST_F(Bake, SymbolsBecomeSpritesAndWhatIsDeletedGoes) {
@@ -38,6 +43,38 @@ TEST_F(Bake, SymbolsBecomeSpritesAndWhatIsDeletedGoes) {
     fs::copy(folder / "art/Other", folder / "art/Twin");
     EXPECT_THAT(bake,
                 testing::ThrowsMessage<Engine::InvalidDataException>(HasSubstr("panel is also a sprite")));
+}
+
+TEST_F(Bake, AnIconHasEverySizeFromItsSymbolsAndAScalableDocumentThatStandsAlone) {
+    constexpr Engine::Pixel Red = 0xffff0000, Blue = 0xff0000ff;
+    WriteFileAtomically(folder / "art/common.svg",
+                        R"(<svg><defs><rect id="square" width="8" height="8"/></defs></svg>)");
+    const auto bake = [&](std::string_view smallSizes) {
+        WriteFileAtomically(folder / "desktop/my.game.svg", fmt::format(R"(<svg stroke="none">
+            <symbol id="large" viewBox="0 0 8 8" data-sizes="48 64 128 256 512"><use href="#square" fill="red"/></symbol>
+            <symbol id="small" viewBox="0 0 8 8" data-sizes="{}"><use href="#square" fill="blue"/></symbol></svg>)",
+                                                                        smallSizes));
+        BakeIcons(folder / "desktop", folder / "art", folder / "theme");
+    };
+    bake("16 24 32");
+    for (const int size : IconSizes) {
+        const auto picture =
+            Engine::Bitmap::LoadPng(folder / fmt::format("theme/{0}x{0}/apps/my.game.png", size));
+        EXPECT_EQ(picture.Size(), Engine::Vec2Int(size)) << size;
+        EXPECT_EQ(picture.At(size / 2, size / 2), size <= 32 ? Blue : Red) << size;
+    }
+    const std::string scalable = Engine::ReadFile(folder / "theme/scalable/apps/my.game.svg");
+    EXPECT_THAT(scalable, AllOf(HasSubstr(R"(id="square")"), HasSubstr(R"(xlink:href="#square")"),
+                                HasSubstr("red"), testing::Not(HasSubstr("blue"))));
+
+    for (const auto& [sizes, problem] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"24 32", "no symbol draws the size 16"},
+             {"16 24 32 48", "large and small both draw the size 48"},
+             {"16 20 24 32", "small asks for the size 20"}}) {
+        EXPECT_THAT([&] { bake(sizes); }, ThrowsMessage<Engine::InvalidDataException>(
+                                              AllOf(HasSubstr("my.game.svg"), HasSubstr(problem))))
+            << sizes;
+    }
 }
 
 TEST_F(Bake, TheCacheMakesEachRecipeOnceAndKeepsNoFailure) {

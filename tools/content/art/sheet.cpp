@@ -116,10 +116,14 @@ std::vector<Sprite> ReadSheet(const fs::path& path, const Drawings& shared) {
     return sprites;
 }
 
-Atlases ReadArt(const fs::path& art) {
+Drawings ReadSharedDrawings(const fs::path& art) {
     Drawings shared(art.string(), nullptr);
     for (const fs::path& path : FilesIn(art, ".svg")) SvgFile(path).AddDrawingsTo(shared);
+    return shared;
+}
 
+Atlases ReadArt(const fs::path& art) {
+    Drawings shared = ReadSharedDrawings(art);
     Atlases atlases = PoseCharacters(art / "rig", shared);
     for (const fs::path& folder : FoldersIn(art)) {
         if (folder.filename() == "rig") continue;

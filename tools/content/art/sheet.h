@@ -8,6 +8,9 @@ namespace Content {
 
 std::vector<Sprite> ReadSheet(const fs::path& path, const Drawings& shared);
 
+// The drawings of the SVG files at the top of the art folder, which every sheet may use.
+Drawings ReadSharedDrawings(const fs::path& art);
+
 // Every sprite of the sheets and the rigs below the art folder. Nothing is drawn yet.
 Atlases ReadArt(const fs::path& art);
 
