@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <utility>
 
 #include "engine/render/atlas.h"
 #include "engine/render/cairo_canvas.h"
@@ -173,6 +175,8 @@ struct TextLayout::Lines {
         return height <= 0 || (Extent.y - std::max(Style.LineHeight - 1, 0.0f)) * FontSize <= height * 1.001f;
     }
 
+    // A text that may shrink stops at its smallest size; what is still too long then wraps, and what the box
+    // has no room for ends in an ellipsis.
     void Fit(Vec2 box) {
         const float smallest = Style.MinSize > 0 ? std::min(Style.MinSize, Style.Size) : Style.Size;
         Break(Style.Size, box.x, PANGO_WRAP_WORD);
@@ -180,6 +184,23 @@ struct TextLayout::Lines {
             Break(std::max(FontSize * ShrinkStep, smallest), box.x, PANGO_WRAP_WORD);
         }
         if (!FitsWidth(box.x)) Break(FontSize, box.x, PANGO_WRAP_WORD_CHAR);
+        if (Style.MinSize > 0 && !(FitsWidth(box.x) && FitsHeight(box.y))) Ellipsize(box);
+    }
+
+    void Ellipsize(Vec2 box) {
+        const int lines = Style.Wrap && box.y > 0 ? LinesWithin(box.y) : 1;
+        pango_layout_set_ellipsize(Layout.get(), PANGO_ELLIPSIZE_END);
+        pango_layout_set_height(Layout.get(), -lines);
+        // Pango ellipsizes only a layout with a width.
+        const bool wraps = std::exchange(Style.Wrap, true);
+        Break(FontSize, box.x > 0 ? box.x : LargestSide, lines > 1 ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        Style.Wrap = wraps;
+    }
+
+    // As many lines as a box this high holds at the present size, and at least one.
+    int LinesWithin(float height) const {
+        const float lineBox = height / FontSize + std::max(Style.LineHeight - 1, 0.0f);
+        return std::max(1, static_cast<int>(std::floor(lineBox * 1.001f / Style.LineHeight)));
     }
 
     Rect ToUnits(const Rect& area) const {

@@ -48,6 +48,10 @@ Rect TextRenderer::TextBounds() const {
     return Rect::FromSize(Box().At(align) - size * align, size);
 }
 
+float TextRenderer::FittedSize() const {
+    return Shaped().Layout().FontSize();
+}
+
 std::optional<std::string> TextRenderer::LinkAt(Vec2 worldPoint) const {
     const Vec2 topLeft = TextBounds().At({0, 1});
     return Shaped().Layout().LinkAt(GetNode().World().Inverse().Point(worldPoint) - topLeft);

@@ -34,6 +34,8 @@ public:
     Vec2 PreferredSize(float width = 0) const;
     // What the lines cover as they are drawn, in the node's space.
     Rect TextBounds() const;
+    // The size the letters are drawn at, once shrunk to fit the box.
+    float FittedSize() const;
     // The id of the <link> at a point of the world.
     std::optional<std::string> LinkAt(Vec2 worldPoint) const;
 

@@ -46,6 +46,30 @@ TEST(TextFitting, ShrinksBeforeItBreaksAWordAndNeverBelowTheMinimum) {
     EXPECT_EQ(TextLayout("two words", {.Wrap = false}, {}, {50, 50}).LineCount(), 1);
 }
 
+// Below its smallest size a text wraps where its box has room for lines, and ends in an ellipsis where not.
+TEST(TextFitting, WhatTheSmallestSizeCannotHoldEndsInAnEllipsis) {
+    struct Case {
+        TextStyle Style;
+        Vec2 Box;
+        int Lines;
+    };
+    const Case cases[] = {
+        {{.Size = 40, .MinSize = 30}, {200, 120}, 3},
+        {{.Size = 40, .MinSize = 30}, {200, 40}, 1},
+        {{.Size = 40, .MinSize = 30, .Wrap = false}, {200, 120}, 1},
+    };
+    const std::string words = "Snow Witch Isolde of the Frozen North";
+    for (const auto& [style, box, lines] : cases) {
+        const TextLayout layout(words, style, {}, box);
+        EXPECT_EQ(layout.FontSize(), 30);
+        EXPECT_EQ(layout.LineCount(), lines);
+        EXPECT_LE(layout.Size().x, box.x + 0.5f);
+        if (box.y > 0) EXPECT_LE(layout.Size().y, box.y * 1.001f + (style.LineHeight - 1) * 30);
+    }
+    // A text that may not shrink is left whole.
+    EXPECT_GT(TextLayout(words, {.Size = 40, .Wrap = false}, {}, {200, 40}).Size().x, 200);
+}
+
 TEST(TextCache, UnchangedTextIsNeitherShapedNorRenderedAgain) {
     std::shared_ptr<ShapedText> first, second;
     ShapedText::Refresh(first, "12", {}, {100, 50});
