@@ -2,9 +2,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/strings.h"
 #include "engine/render/scene_drawing.h"
+#include "engine/ui/text.h"
+#include "game/ui/kit/theme.h"
 #include "tests/drive/commands.h"
 #include "tests/drive/screen_query.h"
 
@@ -51,6 +54,122 @@ void Shot(Driver&, const Arguments& words) {
     TakeScreenshot({width, width * Screen::Height / Screen::Width}).SavePng(words[0]);
 }
 
+std::string Describe(const Rect& area) {
+    return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", area.Min.x, area.Min.y, area.Width(), area.Height());
+}
+
+// Why a label is hard to read, or nothing: letters below `smallest` (or its own size, where that is less),
+// or lines outside its box.
+std::optional<std::string> Unreadable(const Text& text, float smallest) {
+    const float least = std::min(smallest, text.Style.Size);
+    const std::string words = TextOf(text.GetNode()).value_or("");
+    if (text.FittedSize() < least * 0.999f)
+        return fmt::format("\"{}\" is drawn at {:.1f}, below {:.1f}", words, text.FittedSize(), least);
+    const Vec2 lines = text.TextBounds().Size();
+    const Vec2 box = text.Box().Size();
+    // The blank above the first line and below the last may stick out.
+    const float blank = std::max(text.Style.LineHeight - 1, 0.0f) * text.FittedSize();
+    if (lines.x > box.x + 1 || lines.y - blank > box.y + 1)
+        return fmt::format("\"{}\" takes {:.0f}x{:.0f} of a box of {:.0f}x{:.0f}", words, lines.x, lines.y,
+                           box.x, box.y);
+    return std::nullopt;
+}
+
+void CollectUnreadable(const Node& node, float smallest, std::vector<std::string>& faults) {
+    if (!IsVisible(node)) return;
+    const Text* text = node.Get<Text>();
+    if (text && !text->GetText().empty()) {
+        if (const auto fault = Unreadable(*text, smallest)) faults.push_back(node.Path() + ": " + *fault);
+    }
+    for (const Node* child : node.Children()) CollectUnreadable(*child, smallest, faults);
+}
+
+void Readable(Driver&, const Arguments& words) {
+    const auto smallest = static_cast<float>(words.Number(1, Brackmoor::Game::Theme::SmallestText));
+    const std::vector<Node*> roots = FindVisible(words[0]);
+    if (roots.empty()) Fail("it is not visible");
+    std::vector<std::string> faults;
+    for (const Node* root : roots) CollectUnreadable(*root, smallest, faults);
+    if (!faults.empty()) Fail(Join(faults, "; "));
+}
+
+Node& FirstVisible(const std::string& path) {
+    const std::vector<Node*> found = FindVisible(path);
+    if (found.empty()) Fail(path + " is not visible");
+    return *found.front();
+}
+
+float SideOf(const Rect& area, const std::string& side) {
+    if (side == "top") return area.Max.y;
+    if (side == "bottom") return area.Min.y;
+    if (side == "left") return area.Min.x;
+    if (side == "right") return area.Max.x;
+    Fail("say top, bottom, left or right");
+}
+
+// The same side of two nodes' drawn areas lie at most MOST apart.
+void Gap(Driver&, const Arguments& words) {
+    const Rect one = DrawnRect(FirstVisible(words[0])), other = DrawnRect(FirstVisible(words[1]));
+    const float distance = std::abs(SideOf(one, words[2]) - SideOf(other, words[2]));
+    if (distance > words.Number(3)) {
+        Fail(fmt::format("their {} sides lie {:.0f} apart: {} and {}", words[2], distance, Describe(one),
+                         Describe(other)));
+    }
+}
+
+void CollectTexts(Node& node, std::vector<TextRenderer*>& texts) {
+    if (!IsVisible(node)) return;
+    auto* text = node.Get<TextRenderer>();
+    if (text && !text->GetText().empty()) texts.push_back(text);
+    for (Node* child : node.Children()) CollectTexts(*child, texts);
+}
+
+// The largest difference in any channel between pixels of `area` (screen units) of the picture.
+int SpreadWithin(const Bitmap& picture, const Rect& area) {
+    const Vec2 scale = Vec2(picture.Size()) / Screen::Size;
+    const Vec2Int low = glm::max(Vec2Int(glm::ceil(area.Min * scale)), Vec2Int(0));
+    const Vec2Int high = glm::min(Vec2Int(glm::floor(area.Max * scale)), picture.Size());
+    std::array lowest{255, 255, 255}, highest{0, 0, 0};
+    for (int y = low.y; y < high.y; ++y) {
+        // Rows run from the top down, the screen's y from the bottom up.
+        const Pixel* row = picture.Row(picture.Size().y - 1 - y);
+        for (int x = low.x; x < high.x; ++x) {
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                const int value = static_cast<int>((row[x] >> (8 * channel)) & 0xff);
+                lowest[channel] = std::min(lowest[channel], value);
+                highest[channel] = std::max(highest[channel], value);
+            }
+        }
+    }
+    int spread = 0;
+    for (std::size_t channel = 0; channel < 3; ++channel)
+        spread = std::max(spread, highest[channel] - lowest[channel]);
+    return spread;
+}
+
+// Behind the words of the node's texts lies one plain colour: nothing of what is beneath shows through.
+void PlainBehind(Driver&, const Arguments& words) {
+    std::vector<TextRenderer*> texts;
+    for (Node* root : FindVisible(words[0])) CollectTexts(*root, texts);
+    if (texts.empty()) Fail("it shows no text");
+    std::vector<std::pair<Rect, float>> areas;
+    for (TextRenderer* text : texts) {
+        areas.emplace_back(DrawnRect(text->GetNode()), text->Color.A);
+        text->Color.A = 0;
+    }
+    const Bitmap picture = TakeScreenshot();
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->Color.A = areas[i].second;
+
+    const int most = static_cast<int>(words.Number(1, 8));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int spread = SpreadWithin(picture, areas[i].first);
+        if (spread > most) {
+            Fail(fmt::format("behind {} {} the colours differ by {}", texts[i]->GetNode().Path(),
+                             Describe(areas[i].first), spread));
+        }
+    }
+}
+
 }  // namespace
 
 void AddScreenCommands(Driver& driver) {
@@ -62,6 +181,9 @@ void AddScreenCommands(Driver& driver) {
                       [](Driver& driver, const Arguments& words) { ExpectText(driver, words, false); });
     driver.AddCommand("tree [NODE]", Tree);
     driver.AddCommand("shot FILE [WIDTH]", Shot);
+    driver.AddCommand("readable NODE [SIZE]", Readable);
+    driver.AddCommand("plain-behind NODE [SPREAD]", PlainBehind);
+    driver.AddCommand("gap NODE OTHER top|bottom|left|right MOST", Gap);
 }
 
 }  // namespace Drive

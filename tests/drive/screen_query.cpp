@@ -107,6 +107,12 @@ std::string WhyUnreachable(const std::string& path) {
     return cover ? fmt::format("a touch on {} goes to {}", path, cover->Path()) : path + " is not visible";
 }
 
+Rect DrawnRect(const Node& node) {
+    const auto* text = node.Get<TextRenderer>();
+    if (!text || text->GetText().empty()) return ShownRect(node);
+    return Canvas::WorldToScreen(node).Bounds(node.World().Bounds(text->TextBounds()));
+}
+
 std::string DescribeTree(const Node& root) {
     std::string lines;
     Describe(root, 0, lines);

@@ -21,6 +21,9 @@ std::optional<std::string> TextOf(const Engine::Node& node);
 std::optional<Engine::Vec2> ReachablePoint(const std::string& path);
 std::string WhyUnreachable(const std::string& path);
 
+// What a node covers on the screen: its lines, if it is a text, or else its rectangle.
+Engine::Rect DrawnRect(const Engine::Node& node);
+
 // One line for each visible node, with its text and its rectangle on the screen.
 std::string DescribeTree(const Engine::Node& root);
 

@@ -7,6 +7,8 @@ namespace Brackmoor::Game {
 namespace {
 
 constexpr float MarkHeight = 76;
+// Between a name and the card's sides: a long name needs all the width it can have.
+constexpr float NameMargin = 10;
 
 // It looks like a button, but the card takes the press.
 Text& AddPlate(Node& strip, std::string name, std::string_view sprite, std::string_view icon = {}) {
@@ -39,7 +41,7 @@ UICharacter& UICharacter::BuildCard(Node& root, Vec2 size) {
     card.grayScaleUI->SpriteImages = {card.imageCharacter};
 
     card.textName = &Kit::Body(root, "textName", 34);
-    card.textName->GetRect().StretchAcross(Alignment::Top, -side - 6, 52, 16);
+    card.textName->GetRect().StretchAcross(Alignment::Top, -side - 6, 52, NameMargin);
     Node& badge = Kit::Panel(picture, "level", Kit::Surface::Shade)
                       .GetRect()
                       .Place(Alignment::TopLeft, {8, -8}, {52, 52})

@@ -7,15 +7,23 @@
 #include "game/ui/kit/kit.h"
 
 namespace Brackmoor::Game {
+namespace {
+
+// As fractions of the card: the figure, and below it a name, with room for a long one on two close lines.
+constexpr Rect FigureArea{{0.04f, 0.3f}, {0.96f, 1}}, NameArea{{0.06f, 0.07f}, {0.94f, 0.33f}};
+constexpr float NameLineHeight = 1.05f;
+
+}  // namespace
 
 void UIUnit::BuildCard(Node& root) {
     UIUnit& card = root.Add<UIUnit>();
     RectTransform::Of(root).Place({0, 0}, Size);
     Kit::Panel(root, "tile", Kit::Surface::Card);
     card.uiAnimation = &AddIdlingUnit(root, "uiAnimation", {0, 0}, {0, 0});
-    Kit::RectOf(*card.uiAnimation).SetAnchors({0.04f, 0.24f}, {0.96f, 1});
+    Kit::RectOf(*card.uiAnimation).SetAnchors(FigureArea.Min, FigureArea.Max);
     card.textName = &Kit::Body(root, "textName", 28);
-    card.textName->GetRect().Stretch().SetAnchors({0.08f, 0.09f}, {0.92f, 0.28f});
+    card.textName->Style.LineHeight = NameLineHeight;
+    card.textName->GetRect().Stretch().SetAnchors(NameArea.Min, NameArea.Max);
     Kit::MakeButton(root).OnClick.Add([&card] { card.OnClick.Raise(card.unitId); });
     // A card is often filled while its panel is off the screen, so it listens from the start.
     LocalizationManager::RedrawOnLanguageChange(card, [&card] { card.DrawName(); });

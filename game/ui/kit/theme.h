@@ -1,6 +1,8 @@
 // The colours and text styles of every screen.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/render/text_style.h"
 #include "game/common/prelude.h"
 
@@ -23,14 +25,24 @@ inline constexpr Color Muted = Color::Hex(0x9a93ad);
 
 inline constexpr Vec2 ButtonSize{380, 128}, BannerSize{880, 170};
 
+// No text on a screen shrinks below this to fit its box, unless it is set smaller; what is still too long
+// then wraps, or ends in an ellipsis.
+inline constexpr float SmallestText = 26;
+
+// How far a text may shrink to fit its box.
+inline constexpr float ShrunkenSize(float size, float share) {
+    return std::min(size, std::max(size * share, SmallestText));
+}
+
 // Both shrink to fit their box.
 inline TextStyle Outlined(float size) {
-    return {
-        .Size = size, .MinSize = size * 0.5f, .Outline = {.Width = 0.11f, .Color = Outline, .Drop = 0.03f}};
+    return {.Size = size,
+            .MinSize = ShrunkenSize(size, 0.5f),
+            .Outline = {.Width = 0.11f, .Color = Outline, .Drop = 0.03f}};
 }
 
 inline TextStyle Plain(float size) {
-    return {.Size = size, .MinSize = size * 0.55f, .LineHeight = 1.32f};
+    return {.Size = size, .MinSize = ShrunkenSize(size, 0.55f), .LineHeight = 1.32f};
 }
 
 // What the battle screen keeps free at the bottom, for the advert banner.
