@@ -106,6 +106,10 @@ Window AddFrame(Node& parent, Vec2 size, std::string titleKey = {});
 enum class Close { Button, None };
 Window AddWindow(BasePopup& popup, Vec2 size, std::string titleKey = {}, Close close = Close::Button);
 
+// Makes the window as tall as the body's children need, which stand one below the other across it. Texts
+// among them take the height of their words with Text::FitHeight.
+void FitToBody(const Window& window);
+
 // A window that takes the whole screen but for the top bar's strip.
 Window AddPage(BasePopup& popup, std::string titleKey);
 // A well that fills its parent and scrolls. It answers the column for the entries.

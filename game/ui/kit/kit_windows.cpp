@@ -4,6 +4,12 @@
 #include "game/ui/kit/kit.h"
 
 namespace Brackmoor::Game::Kit {
+namespace {
+
+// Between a window's edges and its body: the title plate stands in the top one.
+constexpr Edges BodyMargins{48, 60, 48, 104};
+
+}  // namespace
 
 Animator& AddShowAndHide(Node& root, Node& content, float hideSeconds) {
     CanvasGroup& fade = root.GetOrAdd<CanvasGroup>();
@@ -54,7 +60,7 @@ void SetBackdropColor(BasePopup& popup, Color color) {
 
 Window AddFrame(Node& parent, Vec2 size, std::string titleKey) {
     Node& frame = Panel(parent, "frame", Surface::Cream).GetRect().Place({0, 0}, size).GetNode();
-    Node& body = AddRect(frame, "body").Stretch({48, 60, 48, 104}).GetNode();
+    Node& body = AddRect(frame, "body").Stretch(BodyMargins).GetNode();
     Node& plate = Panel(frame, "titleBar", Surface::Dark)
                       .GetRect()
                       .Place(Alignment::Top, {0, 52}, {size.x - 260, 128})
@@ -72,6 +78,17 @@ Window AddWindow(BasePopup& popup, Vec2 size, std::string titleKey, Close close)
         RectOf(*popup.ButtonClose).Place(Alignment::TopRight, {18, 38}, {104, 108});
     }
     return window;
+}
+
+void FitToBody(const Window& window) {
+    for (Node* child : window.Frame.Children()) {
+        if (child != &window.Body) child->Add<IgnoreLayout>();
+    }
+    LinearLayout& frame = window.Frame.Add<LinearLayout>(LayoutAxis::Column);
+    frame.Padding = BodyMargins;
+    frame.FitHeight = frame.StretchChildren = true;
+    LinearLayout& body = window.Body.Add<LinearLayout>(LayoutAxis::Column);
+    body.FitHeight = body.StretchChildren = true;
 }
 
 Window AddPage(BasePopup& popup, std::string titleKey) {
