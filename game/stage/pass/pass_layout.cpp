@@ -57,9 +57,8 @@ void PassPopup::Build(Node& root) {
         .GetRect()
         .Place(Alignment::Top, {TrackOffset, -84}, {340, 70});
 
-    Node& well =
-        Kit::Panel(window.Body, "well", Kit::Surface::Inset).GetRect().Stretch({0, 150, 0, 164}).GetNode();
-    ScrollRect& list = AddScrollRect(well, "list");
+    popup.well = &Kit::Panel(window.Body, "well", Kit::Surface::Inset).GetRect();
+    ScrollRect& list = AddScrollRect(popup.well->GetNode(), "list");
     list.GetRect().Stretch(Edges::All(10));
     popup.reusableScrollView = &list.GetNode().Add<UIPassScrollView>();
     popup.reusableScrollView->ItemHeight = UIPass::Height;

@@ -46,7 +46,7 @@ void PassPopup::Show(int chapter) {
     textClearStageCount->SetText(Localize("Map_Success_UI") + " " +
                                  Format(Constant::STR_SLUSH2, GameDataManager::GetCountClearStage(current),
                                         TableDataManager::Instance().GetStages(current).size()));
-    buttonPremium->GetNode().SetActive(!GameDataManager::HasPassPremium(passID));
+    ShowPremiumOffer();
 
     const int clearCount = GameDataManager::GetCountClearStage(chapter);
     const auto rows = TableDataManager::Instance().GetPasses(passID);
@@ -83,9 +83,15 @@ Task<> PassPopup::Claim(const Data::Pass* row, bool premium) {
 
 void PassPopup::TakePremium() {
     GameDataManager::SetPassPremium(passID, true);
-    buttonPremium->GetNode().SetActive(false);
+    ShowPremiumOffer();
     reusableScrollView->UpdateItems();
     EventManager::Invoke_Event(EventType::Update_RedDots);
+}
+
+void PassPopup::ShowPremiumOffer() {
+    const bool offered = !GameDataManager::HasPassPremium(passID);
+    buttonPremium->GetNode().SetActive(offered);
+    well->Stretch({0, offered ? OfferBand : 0, 0, ListTop});
 }
 
 }  // namespace Brackmoor::Game

@@ -20,11 +20,16 @@ protected:
     void Awake() override;
 
 private:
+    // The list reaches down into the place of the offer of the premium track once that is taken.
+    static constexpr float ListTop = 164, OfferBand = 150;
+
     Task<> Claim(const Data::Pass* row, bool premium);
     void TakePremium();
+    void ShowPremiumOffer();
 
     Text* textClearStageCount = nullptr;
     UIButton* buttonPremium = nullptr;
+    RectTransform* well = nullptr;
     UIPassScrollView* reusableScrollView = nullptr;
     int passID = -1;
 };

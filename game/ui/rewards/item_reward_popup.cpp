@@ -31,7 +31,8 @@ void BuildRewardSlot(Node& root) {
 
 void ItemRewardPopup::Build(Node& root) {
     ItemRewardPopup& popup = root.Add<ItemRewardPopup>();
-    Node& content = Kit::Backdrop(popup, Theme::DeepDim);
+    // It hides the screen it opens over, whose buttons would show through its prompt.
+    Node& content = Kit::Backdrop(popup, Theme::Outline);
     Kit::Spotlight(content, {0, 0}, 1100);
     Kit::Banner(content, "Reward_Title").GetRect().Place({0, 620}, Theme::BannerSize);
     GridLayout& grid = AddGrid(content, "rewards", {226, 256}, {20, 20}, 4);
