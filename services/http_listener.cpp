@@ -1,5 +1,6 @@
 #include "services/http_listener.h"
 
+#include "engine/core/json.h"
 #include "services/conditions.h"
 #include "services/http.h"
 
@@ -152,6 +153,8 @@ private:
     static Response Run(const Route& route, const Request& request) {
         try {
             return route.Handle(request);
+        } catch (const Engine::JsonNestingException& error) {
+            return {400, error.Message()};
         } catch (const std::exception& error) {
             fmt::print(stderr, "services: {} {} failed: {}\n", route.Method, route.Path, error.what());
             return {500, "Internal error."};
