@@ -80,7 +80,12 @@ TEST_F(ServicesTest, BothTimeSourcesFollowTheClock) {
     const Json answer = Json::parse(Call("GET", "/korvin-servertime").Body);
     EXPECT_EQ(answer["IsServerTime"], true);
     EXPECT_GE(answer["Datetime"].get<std::string>(), ToIso8601(before));
-    EXPECT_EQ(ToIso8601(1'704'067'200'025), "2024-01-01T00:00:00.025Z");
+    const std::pair<std::int64_t, const char*> times[] = {{1'704'067'200'025, "2024-01-01T00:00:00.025Z"},
+                                                          {0, "1970-01-01T00:00:00.000Z"},
+                                                          {-1, "1969-12-31T23:59:59.999Z"},
+                                                          {-1000, "1969-12-31T23:59:59.000Z"},
+                                                          {-1001, "1969-12-31T23:59:58.999Z"}};
+    for (const auto& [milliseconds, text] : times) EXPECT_EQ(ToIso8601(milliseconds), text);
 
     const std::vector<unsigned char> reply = AskNtp(server->Port());
     ASSERT_EQ(reply.size(), 48u);
@@ -88,6 +93,11 @@ TEST_F(ServicesTest, BothTimeSourcesFollowTheClock) {
     EXPECT_NEAR(seconds, static_cast<std::uint32_t>(before / 1000 + 2'208'988'800), 30);
     server->SetCondition("ntp", Condition::Nonsense);
     EXPECT_LT(AskNtp(server->Port()).size(), 48u);
+
+    ASSERT_EQ(Call("PUT", "/control/clock?offset=-2147483648").Status, 200);
+    EXPECT_THAT(
+        Json::parse(Call("GET", "/korvin-servertime").Body)["Datetime"].get<std::string>(),
+        testing::MatchesRegex(R"(19[56][0-9]-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}Z)"));
 }
 
 TEST_F(ServicesTest, OneServiceBreaksAndComesBack) {
@@ -141,6 +151,22 @@ TEST_F(ServicesTest, ADeviceKeepsItsGuestUntilItIsLinkedOrDeleted) {
     EXPECT_EQ(Call("DELETE", deletion, nullptr, second["accessToken"]).Status, 200);
     EXPECT_EQ(Call("DELETE", deletion, nullptr, second["accessToken"]).Status, 401);
     EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
+}
+
+TEST_F(ServicesTest, AnAccountIsMadeWholeOrNotAtAll) {
+    Engine::Database& database = server->State().Database;
+    const auto accounts = [&] { return database.QueryFirst("SELECT count(*) FROM accounts")->Integer(0); };
+    // Its second statement fails, as when the services are killed between the two.
+    database.ExecuteScript(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON platforms BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(
+        Call("POST", "/api/v2/auth", {{"platformType", GuestPlatform}, {"uuid", "phone"}, {"gameId", 7}})
+            .Status,
+        500);
+    EXPECT_EQ(accounts(), 0);
+    database.ExecuteScript("DROP TRIGGER refuse");
+    EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
+    EXPECT_EQ(accounts(), 1);
 }
 
 TEST_F(ServicesTest, PlatformCredentialsMustBeGenuine) {
