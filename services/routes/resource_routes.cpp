@@ -1,4 +1,5 @@
 // The app-settings function, and the object storage that holds the packs it announces.
+#include "engine/core/file_faults.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/program.h"
@@ -17,14 +18,16 @@ fs::path EditsFile(const Backend& backend) {
     return backend.DataDirectory / "app-settings.json";
 }
 
-// An IOException naming the file when it cannot be read, an InvalidDataException when it holds no object.
+// A FileFaultException when the file cannot be read or holds no object.
 Json ReadOptionalObject(const fs::path& file) try {
     if (!fs::exists(file)) return Json::object();
     Json object = Engine::ParseJson(Engine::ReadFile(file));
     if (!object.is_object()) throw Engine::JsonException("The JSON is not an object.");
     return object;
 } catch (const Engine::JsonException& error) {
-    throw Engine::InvalidDataException(file.string() + ": " + error.Message());
+    throw Engine::FileFaultException(file, file.string() + ": " + error.Message());
+} catch (const Engine::IOException& error) {
+    throw Engine::FileFaultException(file, error.Message());
 }
 
 // Made anew for each call, so that a pack published meanwhile is announced at once.
@@ -73,6 +76,9 @@ void AddResourceRoutes(Router& router, Backend& backend) {
     router.Add("app-settings", "POST", "/functions/*", [&backend](const Request& request) -> Response {
         if (!request.Wildcard.ends_with("/nimbra_app_settings_v2")) return {404, "No such function."};
         const Json settings = AppSettings(backend, ReadOptionalObject(EditsFile(backend)));
+        if (const std::string problem = ServingProblem(settings); !problem.empty())
+            throw Engine::FileFaultException(EditsFile(backend),
+                                             EditsFile(backend).string() + ": " + problem);
         return Response::OfJson({{"result", settings.dump()}});
     });
     router.Add("storage", "GET", "/storage/*", [&backend](const Request& request) {
