@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/command_line.h"
 #include "engine/core/program.h"
 #include "engine/host/data_folder.h"
 #include "engine/net/services_address.h"
@@ -34,9 +35,7 @@ void Options::AddTo(CLI::App& commandLine) {
         commandLine.add_option("--scene", Scene, "A developer's scene to open in place of the title")
             ->check(CLI::IsMember({Brackmoor::Game::TestMapScene, Brackmoor::Game::StageListScene}));
     }
-    commandLine.failure_message([](const CLI::App* program, const CLI::Error& error) {
-        return program->get_name() + ": " + error.what() + " (try --help)\n";
-    });
+    AnswerBadArgumentsInTheGameForm(commandLine);
 }
 
 Application::Application(const Options& options) : dataFolder(DataFolder::Open(options.DataDirectory)) {

@@ -10,8 +10,10 @@ std::int64_t Clock::UnixMilliseconds() const {
 }
 
 std::string ToIso8601(std::int64_t unixMilliseconds) {
-    const std::time_t seconds = unixMilliseconds / 1000;
-    return fmt::format("{:%FT%T}.{:03}Z", fmt::gmtime(seconds), unixMilliseconds % 1000);
+    // Floored, so that a time before 1970 has its milliseconds counted forward from its second too.
+    const std::int64_t milliseconds = (unixMilliseconds % 1000 + 1000) % 1000;
+    const std::time_t seconds = (unixMilliseconds - milliseconds) / 1000;
+    return fmt::format("{:%FT%T}.{:03}Z", fmt::gmtime(seconds), milliseconds);
 }
 
 }  // namespace Services

@@ -1,5 +1,7 @@
 #include "services/http.h"
 
+#include "engine/core/json.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -25,15 +27,16 @@ std::string Request::QueryValue(const std::string& name) const {
 }
 
 Json Request::JsonBody() const {
-    // Copying and printing a JSON value recurse, so a hostile depth would overflow the stack.
-    constexpr int MaxDepth = 64;
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > MaxDepth;
-        return !tooDeep;
-    };
-    Json body = Json::parse(Body, watchDepth, false);
-    return body.is_object() && !tooDeep ? body : Json::object();
+    return JsonObjectOf(Body);
+}
+
+Json JsonObjectOf(std::string_view text) try {
+    Json object = Engine::ParseJson(text);
+    return object.is_object() ? object : Json::object();
+} catch (const Engine::JsonNestingException&) {
+    throw;
+} catch (const Engine::JsonException&) {
+    return Json::object();
 }
 
 Response Response::OfJson(const Json& body, int status) {

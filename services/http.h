@@ -28,7 +28,7 @@ struct Request {
 
     // Empty when the parameter is absent.
     std::string QueryValue(const std::string& name) const;
-    // The body as a JSON object; an empty object when it is anything else.
+    // The body as a JSON object, as JsonObjectOf reads it.
     Json JsonBody() const;
 };
 
@@ -41,6 +41,10 @@ struct Response {
     // The file `relativePath` below `root`; 404 when there is none or the path leads out of `root`.
     static Response OfFile(const std::filesystem::path& root, std::string_view relativePath);
 };
+
+// The text as a JSON object; an empty object when it is anything else. Throws Engine::JsonNestingException
+// when it is nested too deeply, which the listener answers with 400.
+Json JsonObjectOf(std::string_view text);
 
 // A member of a JSON object; empty when it is absent or not a string.
 std::string TextMember(const Json& object, const char* name);

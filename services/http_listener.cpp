@@ -1,5 +1,7 @@
 #include "services/http_listener.h"
 
+#include "engine/core/file_faults.h"
+#include "engine/core/json.h"
 #include "services/conditions.h"
 #include "services/http.h"
 
@@ -152,7 +154,12 @@ private:
     static Response Run(const Route& route, const Request& request) {
         try {
             return route.Handle(request);
+        } catch (const Engine::JsonNestingException& error) {
+            return {400, error.Message()};
         } catch (const std::exception& error) {
+            // A game that runs the services in its own process names such a file to its player.
+            if (const auto* fault = dynamic_cast<const Engine::FileFaultException*>(&error))
+                Engine::FileFaults::Report(*fault);
             fmt::print(stderr, "services: {} {} failed: {}\n", route.Method, route.Path, error.what());
             return {500, "Internal error."};
         }

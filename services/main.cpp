@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/core/command_line.h"
 #include "engine/core/program.h"
 #include "services/server.h"
 
@@ -40,7 +41,9 @@ void ServeUntilSignalled(const Services::ServerOptions& options) {
 
 int main(int argc, char** argv) {
     Services::ServerOptions options{DefaultDataDirectory(), Engine::ShareDirectory(), DefaultPort};
-    CLI::App app("Tovrenhal's local services. Point the game at them with --services URL.");
+    CLI::App app("Tovrenhal's local services. Point the game at them with --services URL.",
+                 "tovrenhal-services");
+    Engine::AnswerBadArgumentsInTheGameForm(app);
     app.add_option("--data-dir", options.DataDirectory, "Where accounts and saved games are kept")
         ->capture_default_str()
         ->required(options.DataDirectory.empty());

@@ -3,6 +3,7 @@
 #include "engine/core/database.h"
 #include "engine/core/digest.h"
 #include "engine/core/encoding.h"
+#include "engine/core/json.h"
 #include "services/clock.h"
 #include "services/secrets.h"
 
@@ -65,7 +66,8 @@ std::optional<Json> TokenSigner::Verify(std::string_view token, TokenKind kind, 
         return std::nullopt;
     }
     // The signature is ours, so the rest is known to be well formed.
-    Json claims = Json::parse(Engine::FromBase64Url(signedPart.substr(signedPart.find('.') + 1)).value());
+    Json claims =
+        Engine::ParseJson(Engine::FromBase64Url(signedPart.substr(signedPart.find('.') + 1)).value());
     const bool expired = claims.at("exp").get<std::int64_t>() <= clock.UnixSeconds();
     if (TextMember(claims, "use") != TermsOf(kind).Use || (expired && expiry == Expiry::Enforce)) {
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "engine/core/database.h"
 
+#include "engine/core/file_faults.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -102,6 +104,9 @@ void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection));
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseException(message);
+    if (const int kind = status & 0xff;
+        kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_PERM || kind == SQLITE_READONLY)
+        throw FileFaultException(file, message);
     throw IOException(message);
 }
 

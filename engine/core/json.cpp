@@ -7,9 +7,6 @@
 namespace Engine {
 namespace {
 
-// Copying and writing a document recurse, so a hostile one must not nest without end.
-constexpr int DeepestNesting = 200;
-
 template <class T>
 T Required(const JsonPlace& place, std::optional<T> value, std::string_view expected) {
     if (!value) place.Fail(expected);
@@ -20,8 +17,13 @@ T Required(const JsonPlace& place, std::optional<T> value, std::string_view expe
 
 Json ParseJson(std::string_view text) {
     try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > DeepestNesting) throw JsonException("The JSON is nested too deeply.");
+        // The depth of an opening bracket counts those around it.
+        return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+            const bool opens =
+                event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+            if (opens && depth >= DeepestJsonNesting)
+                throw JsonNestingException(
+                    fmt::format("The JSON is nested more than {} deep.", DeepestJsonNesting));
             return true;
         });
     } catch (const Json::exception& error) {
@@ -31,6 +33,12 @@ Json ParseJson(std::string_view text) {
         throw JsonException(
             fmt::format("The JSON is not valid: {}", reason.substr(0, reason.find("; last read"))));
     }
+}
+
+std::optional<Json> TryParseJson(std::string_view text) try {
+    return ParseJson(text);
+} catch (const JsonException&) {
+    return std::nullopt;
 }
 
 std::string DumpJson(const Json& json, int indent) {

@@ -25,8 +25,15 @@ namespace Engine {
 
 using Json = nlohmann::ordered_json;
 
-// Throws JsonException with the line and column.
+// Copying, comparing and writing a document recurse, so every reader of outside JSON stops at this depth.
+constexpr int DeepestJsonNesting = 200;
+
+ENGINE_DECLARE_EXCEPTION(JsonNestingException, JsonException, "The JSON is nested too deeply.");
+
+// Throws JsonException with the line and column, or JsonNestingException past DeepestJsonNesting.
 Json ParseJson(std::string_view text);
+// Null when the text is not JSON or is nested too deeply.
+std::optional<Json> TryParseJson(std::string_view text);
 // On one line, unless an indent is given. Malformed UTF-8 is replaced.
 std::string DumpJson(const Json& json, int indent = -1);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/host/data_folder.h"
 #include "engine/scene/frame_loop.h"
@@ -44,8 +45,8 @@ void SetAside() {
 
 Values Read() {
     if (!fs::exists(File())) return Values::object();
-    Values values = Values::parse(ReadFile(File()), nullptr, false);
-    if (values.is_object()) return values;
+    if (std::optional<Values> values = TryParseJson(ReadFile(File())); values && values->is_object())
+        return std::move(*values);
     SetAside();
     return Values::object();
 }

@@ -1,6 +1,7 @@
 #include "game/startup/startup_popups.h"
 
 #include "engine/scene/frame_loop.h"
+#include "game/common/localization/localization_manager.h"
 #include "game/startup/scene_controller.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/popups/simple_popup.h"
@@ -22,6 +23,11 @@ SimplePopup::Action ReloadTitle(bool showLoading) {
 
 void ShowNetworkCheck() {
     Show("Network_Check_Popup_Title", "Network_Check_Popup_Desc", ReloadTitle(false));
+}
+
+void ShowFileFault(const Engine::FileFaultException& fault) {
+    Show("File_Fault_Popup_Title", Localize("File_Fault_Popup_Desc", fault.File().string()),
+         ReloadTitle(false));
 }
 
 void ShowLoginFailure() {

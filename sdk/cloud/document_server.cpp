@@ -1,6 +1,7 @@
 #include "sdk/cloud/document_server.h"
 
 #include "engine/core/encoding.h"
+#include "engine/core/json.h"
 #include "engine/net/services_address.h"
 #include "engine/net/web_request.h"
 #include "sdk/cloud/cloud_auth.h"
@@ -19,7 +20,7 @@ std::string UrlOf(const std::string& path) {
 // Strict, since a stray answer that passed for "no such document" would let defaults overwrite a save.
 DocumentAnswer Interpret(const WebResponse& response) {
     if (response.Status == 0) return {.Error = response.Error};
-    const Json body = Json::parse(response.Body, nullptr, false);
+    const Json body = TryParseJson(response.Body).value_or(Json());
     if (body.contains("refused")) return {.Error = DumpJson(body["refused"]), .Refused = true};
     const bool isDocument = body.contains("revision") && body["revision"].is_number_integer() &&
                             body.contains("fields") &&

@@ -65,7 +65,7 @@ PlatformUser ProvenUser(const Backend& backend, std::int64_t gameId, const std::
     if (platform != GooglePlatform && platform != ApplePlatform) {
         throw Refusal{InvalidPlatformCredentials};
     }
-    const Json proof = Json::parse(credentials, nullptr, false);
+    const Json proof = JsonObjectOf(credentials);
     const TokenKind kind = platform == GooglePlatform ? TokenKind::GoogleIdentity : TokenKind::AppleIdentity;
     const std::optional<Json> claims = backend.Tokens.Verify(TextMember(proof, "idToken"), kind);
     if (!claims || TextMember(*claims, "aud") != TextMember(proof, "aud")) {

@@ -32,6 +32,8 @@ std::optional<Json> ParseFields(const std::string& body) try {
     Json fields = Engine::ParseJson(body);
     if (!fields.is_object()) return std::nullopt;
     return std::make_optional(std::move(fields));
+} catch (const Engine::JsonNestingException&) {
+    throw;
 } catch (const Engine::JsonException&) {
     return std::nullopt;
 }
@@ -61,7 +63,7 @@ private:
     Document Load(const std::string& path) {
         const auto row =
             backend.Database.QueryFirst("SELECT revision, fields FROM documents WHERE path = ?", {path});
-        return row ? Document{row->Integer(0), Json::parse(row->Text(1))} : Document();
+        return row ? Document{row->Integer(0), Engine::ParseJson(row->Text(1))} : Document();
     }
 
     // With "after", the answer waits a while for a later revision than that.

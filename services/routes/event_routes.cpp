@@ -11,7 +11,7 @@ constexpr std::size_t MaxEventBytes = 64 * 1024;
 
 Response Keep(Backend& backend, const Request& request) {
     if (request.Body.size() > MaxEventBytes) return {413, "The event is too large."};
-    Json event = Request{.Body = TextMember(request.JsonBody(), "data")}.JsonBody();
+    Json event = JsonObjectOf(TextMember(request.JsonBody(), "data"));
     if (event.empty()) return {400, "\"data\" must hold the event as JSON text."};
     // The device id is a guest's only credential.
     event["uuid"] = Sha256Hex(TextMember(event, "uuid"));

@@ -1,4 +1,5 @@
 // The app-settings function, and the object storage that holds the packs it announces.
+#include "engine/core/file_faults.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/program.h"
@@ -17,22 +18,56 @@ fs::path EditsFile(const Backend& backend) {
     return backend.DataDirectory / "app-settings.json";
 }
 
+// A FileFaultException when the file cannot be read or holds no object.
 Json ReadOptionalObject(const fs::path& file) try {
-    return fs::exists(file) ? Engine::ParseJson(Engine::ReadFile(file)) : Json::object();
+    if (!fs::exists(file)) return Json::object();
+    Json object = Engine::ParseJson(Engine::ReadFile(file));
+    if (!object.is_object()) throw Engine::JsonException("The JSON is not an object.");
+    return object;
 } catch (const Engine::JsonException& error) {
-    throw Engine::InvalidDataException(file.string() + ": " + error.Message());
+    throw Engine::FileFaultException(file, file.string() + ": " + error.Message());
+} catch (const Engine::IOException& error) {
+    throw Engine::FileFaultException(file, error.Message());
 }
 
 // Made anew for each call, so that a pack published meanwhile is announced at once.
-Json AppSettings(const Backend& backend) {
+Json AppSettings(const Backend& backend, const Json& edits) {
     Json settings;
     settings["AppVersions"][Engine::ProgramVersion()] = {
         {"Resources", ReadOptionalObject(StorageFolder(backend) / "published.json")},
         {"IsReview", false},
         {"AosServerStatus", "Open"},
         {"IosServerStatus", "Open"}};
-    settings.merge_patch(ReadOptionalObject(EditsFile(backend)));
+    settings.merge_patch(edits);
     return settings;
+}
+
+// Empty when a game can read its versions from the settings.
+std::string ServingProblem(const Json& settings) {
+    const auto versions = settings.find("AppVersions");
+    if (versions == settings.end() || !versions->is_object()) return "\"AppVersions\" must be an object";
+    for (const auto& [version, state] : versions->items()) {
+        if (!state.is_object() && !state.is_null()) return "version \"" + version + "\" must be an object";
+    }
+    return {};
+}
+
+// Nothing is written unless the settings can still be served with the new edits.
+Response ReplaceEdits(const Backend& backend, const Request& request) {
+    Json edits;
+    try {
+        edits = Engine::ParseJson(request.Body);
+    } catch (const Engine::JsonNestingException&) {
+        throw;
+    } catch (const Engine::JsonException& error) {
+        return {400, "The edits are not JSON: " + error.Message()};
+    }
+    if (!edits.is_object()) return {400, "The edits are not a JSON object."};
+    if (const std::string problem = ServingProblem(AppSettings(backend, edits)); !problem.empty()) {
+        return {400, "The edits were refused, since the settings could not be served with them: " + problem};
+    }
+    Engine::WriteFileAtomically(EditsFile(backend), Engine::DumpJson(edits, 2));
+    return {};
 }
 
 }  // namespace
@@ -40,17 +75,17 @@ Json AppSettings(const Backend& backend) {
 void AddResourceRoutes(Router& router, Backend& backend) {
     router.Add("app-settings", "POST", "/functions/*", [&backend](const Request& request) -> Response {
         if (!request.Wildcard.ends_with("/nimbra_app_settings_v2")) return {404, "No such function."};
-        return Response::OfJson({{"result", AppSettings(backend).dump()}});
+        const Json settings = AppSettings(backend, ReadOptionalObject(EditsFile(backend)));
+        if (const std::string problem = ServingProblem(settings); !problem.empty())
+            throw Engine::FileFaultException(EditsFile(backend),
+                                             EditsFile(backend).string() + ": " + problem);
+        return Response::OfJson({{"result", settings.dump()}});
     });
     router.Add("storage", "GET", "/storage/*", [&backend](const Request& request) {
         return Response::OfFile(StorageFolder(backend), request.Wildcard);
     });
-    router.Add("", "PUT", "/control/app-settings", [&backend](const Request& request) -> Response {
-        const Json edits = Json::parse(request.Body, nullptr, false);
-        if (!edits.is_object()) return {400, "The edits are not a JSON object."};
-        Engine::WriteFileAtomically(EditsFile(backend), edits.dump(2));
-        return {};
-    });
+    router.Add("", "PUT", "/control/app-settings",
+               [&backend](const Request& request) { return ReplaceEdits(backend, request); });
 }
 
 }  // namespace Services

@@ -2,9 +2,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <utility>
 
+#include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/host/data_folder.h"
 #include "engine/net/services_address.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/frame_loop.h"
@@ -80,6 +84,34 @@ void ExpectEvents(Driver& driver, const Arguments& words) {
     if (const long found = count(); found != expected) Fail(fmt::format("the services hold {}", found));
 }
 
+// Damages a file of the data folder in one of the ways that disks and hands do; "none" removes it. A folder
+// in the place of an SQLite file takes its journals' places too.
+void BreakFile(Driver&, const Arguments& words) {
+    namespace fs = std::filesystem;
+    const fs::path file = DataFolder::Path() / words[0];
+    const std::string& kind = words[1];
+    const auto remove = [&file] {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(file.string() + suffix);
+    };
+    const std::map<std::string, std::string> contents = {
+        {"empty", ""},
+        {"truncated", R"({"AppVersions":{"1.0.0":{"AosSer)"},
+        {"text", "AppVersions = open\n"},
+        {"array", "[1, 2]"},
+        {"wrong-type", R"({"AppVersions": 5})"},
+        {"deep", std::string(300, '[') + std::string(300, ']')},
+    };
+    if (kind == "none" || kind == "folder") {
+        remove();
+        if (kind == "folder") fs::create_directories(file);
+    } else if (const auto found = contents.find(kind); found != contents.end()) {
+        remove();
+        WriteFileAtomically(file, found->second);
+    } else {
+        Fail("expected none, folder or one of empty, truncated, text, array, wrong-type and deep");
+    }
+}
+
 void ExpectQuit(Driver& driver, const Arguments&) {
     if (!driver.RunUntil(FrameLoop::IsQuitRequested, 1)) Fail("the game goes on");
 }
@@ -94,6 +126,7 @@ void AddStartCommands(Driver& driver) {
     driver.AddCommand("start-goes-on SERVICE CONDITION", StartGoesOn);
     driver.AddCommand("events NAME COUNT", ExpectEvents);
     driver.AddCommand("quits", ExpectQuit);
+    driver.AddCommand("break-file PATH KIND", BreakFile);
 }
 
 }  // namespace Drive

@@ -18,14 +18,14 @@ using testing::ThrowsMessage;
 
 // Status 0 stands for no answer.
 Response Send(const std::string& url, const std::string& method, const std::string& path,
-              const Json& body = nullptr, const std::string& bearer = {},
+              const std::string& body = {}, const std::string& bearer = {},
               std::chrono::milliseconds patience = 30s) {
     httplib::Client client(url);
     client.set_read_timeout(patience);
     httplib::Request request;
     request.method = method;
     request.path = path;
-    request.body = body.is_null() ? "" : body.dump();
+    request.body = body;
     request.headers = {{"Authorization", "Bearer " + bearer}, {"Content-Type", "application/json"}};
     const httplib::Result result = client.send(request);
     return result ? Response{result->status, result->body} : Response{0};
@@ -46,7 +46,7 @@ class ServicesTest : public testing::Test {
 protected:
     Response Call(const std::string& method, const std::string& path, const Json& body = nullptr,
                   const std::string& bearer = {}) {
-        return Send(server->Url(), method, path, body, bearer);
+        return Send(server->Url(), method, path, body.is_null() ? "" : body.dump(), bearer);
     }
     Json Post(const std::string& path, const Json& body, const std::string& bearer = {}) {
         return Json::parse(Call("POST", path, body, bearer).Body);
@@ -80,7 +80,12 @@ TEST_F(ServicesTest, BothTimeSourcesFollowTheClock) {
     const Json answer = Json::parse(Call("GET", "/korvin-servertime").Body);
     EXPECT_EQ(answer["IsServerTime"], true);
     EXPECT_GE(answer["Datetime"].get<std::string>(), ToIso8601(before));
-    EXPECT_EQ(ToIso8601(1'704'067'200'025), "2024-01-01T00:00:00.025Z");
+    const std::pair<std::int64_t, const char*> times[] = {{1'704'067'200'025, "2024-01-01T00:00:00.025Z"},
+                                                          {0, "1970-01-01T00:00:00.000Z"},
+                                                          {-1, "1969-12-31T23:59:59.999Z"},
+                                                          {-1000, "1969-12-31T23:59:59.000Z"},
+                                                          {-1001, "1969-12-31T23:59:58.999Z"}};
+    for (const auto& [milliseconds, text] : times) EXPECT_EQ(ToIso8601(milliseconds), text);
 
     const std::vector<unsigned char> reply = AskNtp(server->Port());
     ASSERT_EQ(reply.size(), 48u);
@@ -88,6 +93,11 @@ TEST_F(ServicesTest, BothTimeSourcesFollowTheClock) {
     EXPECT_NEAR(seconds, static_cast<std::uint32_t>(before / 1000 + 2'208'988'800), 30);
     server->SetCondition("ntp", Condition::Nonsense);
     EXPECT_LT(AskNtp(server->Port()).size(), 48u);
+
+    ASSERT_EQ(Call("PUT", "/control/clock?offset=-2147483648").Status, 200);
+    EXPECT_THAT(
+        Json::parse(Call("GET", "/korvin-servertime").Body)["Datetime"].get<std::string>(),
+        testing::MatchesRegex(R"(19[56][0-9]-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}Z)"));
 }
 
 TEST_F(ServicesTest, OneServiceBreaksAndComesBack) {
@@ -96,8 +106,8 @@ TEST_F(ServicesTest, OneServiceBreaksAndComesBack) {
     for (const auto& [condition, status] : cases) {
         SCOPED_TRACE(condition);
         ASSERT_EQ(Call("PUT", "/control/condition?service=time&is=" + condition).Status, 200);
-        const Response answer = Send(server->Url(), "GET", "/korvin-servertime", nullptr, {},
-                                     condition == "silent" ? 100ms : 30s);
+        const Response answer =
+            Send(server->Url(), "GET", "/korvin-servertime", {}, {}, condition == "silent" ? 100ms : 30s);
         EXPECT_EQ(answer.Status, status);
         EXPECT_EQ(Json::accept(answer.Body), condition == "up");
         EXPECT_EQ(Call("GET", "/ping").Status, 200);
@@ -141,6 +151,22 @@ TEST_F(ServicesTest, ADeviceKeepsItsGuestUntilItIsLinkedOrDeleted) {
     EXPECT_EQ(Call("DELETE", deletion, nullptr, second["accessToken"]).Status, 200);
     EXPECT_EQ(Call("DELETE", deletion, nullptr, second["accessToken"]).Status, 401);
     EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
+}
+
+TEST_F(ServicesTest, AnAccountIsMadeWholeOrNotAtAll) {
+    Engine::Database& database = server->State().Database;
+    const auto accounts = [&] { return database.QueryFirst("SELECT count(*) FROM accounts")->Integer(0); };
+    // Its second statement fails, as when the services are killed between the two.
+    database.ExecuteScript(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON platforms BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(
+        Call("POST", "/api/v2/auth", {{"platformType", GuestPlatform}, {"uuid", "phone"}, {"gameId", 7}})
+            .Status,
+        500);
+    EXPECT_EQ(accounts(), 0);
+    database.ExecuteScript("DROP TRIGGER refuse");
+    EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
+    EXPECT_EQ(accounts(), 1);
 }
 
 TEST_F(ServicesTest, PlatformCredentialsMustBeGenuine) {
@@ -188,6 +214,98 @@ TEST_F(ServicesTest, EveryBearerRouteRefusesForgedExpiredAndForeignTokens) {
         EXPECT_EQ(accepts(expired[route.Token]), route.Path.ends_with("reissue"));
         EXPECT_TRUE(accepts(genuine));
     }
+}
+
+// {"a":{"a":...1}}, with `depth` objects.
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"a":)";
+    return text + "1" + std::string(depth, '}');
+}
+
+TEST_F(ServicesTest, EveryJsonRouteRefusesHostileBodiesAndGoesOn) {
+    const Json own = LogIn("phone")["result"];
+    const std::string id = own["accountId"];
+    const std::string custom = Post("/custom-token", {{"AccountId", id}}, own["idToken"])["customToken"];
+    const std::string cloud = Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"];
+    const std::string settingsFunction = "/functions/asia-northeast3/nimbra_app_settings_v2";
+    const auto versions = [&] {
+        const Response answer = Call("POST", settingsFunction);
+        EXPECT_EQ(answer.Status, 200);
+        return Json::parse(Json::parse(answer.Body)["result"].get<std::string>())["AppVersions"];
+    };
+    const Json versionsBefore = versions();
+
+    struct JsonRoute {
+        std::string Method, Path, Bearer;
+    };
+    const std::string document = "/documents?path=user/" + id + "/save";
+    const JsonRoute routes[] = {
+        {"POST", "/api/v2/auth"},
+        {"POST", "/api/v1/auth/reissue", own["accessToken"]},
+        {"POST", "/api/v2/auth/platforms", own["accessToken"]},
+        {"POST", "/api/v2/auth/platforms/overwrite", own["accessToken"]},
+        {"POST", "/custom-token", own["idToken"]},
+        {"POST", "/cloud-auth/sign-in"},
+        {"POST", "/cloud-auth/refresh"},
+        {"PUT", document, cloud},
+        {"PATCH", document, cloud},
+        {"POST", "/"},
+        {"POST", "/identity/google/token"},
+        {"POST", "/identity/apple/token"},
+        {"POST", "/apple-auth-redirect"},
+        {"PUT", "/control/app-settings"},
+    };
+
+    enum Outcome { TooDeep, Refused, AnsweredSoundly };
+    const std::string deepText = Json(NestedObjects(1000)).dump();
+    const std::pair<std::string, Outcome> bodies[] = {
+        {NestedObjects(201), TooDeep},
+        {R"({"a":)" + std::string(1000, '[') + std::string(1000, ']') + "}", TooDeep},
+        // Past the size of the events' route.
+        {NestedObjects(200'000), Refused},
+        {R"({"uuid":"x","gameId":7,"platformType":"SIGN_IN_WITH_GOOGLE","accountId":")" + id +
+             R"(","newPlatformType":"SIGN_IN_WITH_GOOGLE","platformCredentials":)" + deepText +
+             R"(,"newPlatformCredentials":)" + deepText + R"(,"data":)" + deepText + "}",
+         AnsweredSoundly},
+        {"", AnsweredSoundly},
+        {"{", AnsweredSoundly},
+        {R"({"a":})", AnsweredSoundly},
+        {R"({"a":1}})", AnsweredSoundly},
+        {"not json", AnsweredSoundly},
+        {"\xff\xfe{}", AnsweredSoundly},
+        {"[1,2]", AnsweredSoundly},
+        {"null", AnsweredSoundly},
+        {R"({"uuid":")" + std::string(4 << 20, 'a') + R"(","platformType":"GUEST","gameId":7})",
+         AnsweredSoundly},
+        {R"({"uuid":5,"platformType":["GUEST"],"gameId":"7","refreshToken":{},"customToken":1,"AccountId":[],
+             "AdditionalClaims":"x","accountId":7,"newPlatformType":{},"data":3,"userId":{},"clientId":null,
+             "AppVersions":5})",
+         AnsweredSoundly},
+        {R"({"AppVersions":{"9.0.0":3}})", AnsweredSoundly},
+    };
+    int sent = 0;
+    for (const JsonRoute& route : routes) {
+        for (const auto& [body, outcome] : bodies) {
+            SCOPED_TRACE(route.Method + " " + route.Path + " " + body.substr(0, 60));
+            const Response answer = Send(server->Url(), route.Method, route.Path, body, route.Bearer);
+            ++sent;
+            EXPECT_GE(answer.Status, outcome == AnsweredSoundly ? 200 : 400);
+            EXPECT_LT(answer.Status, 500);
+            if (outcome == TooDeep) {
+                EXPECT_EQ(answer.Status, 400);
+                EXPECT_THAT(answer.Body, HasSubstr("nested more than 200 deep"));
+            }
+        }
+    }
+    RecordProperty("HostileRequests", sent);
+
+    EXPECT_EQ(Call("GET", "/ping").Status, 200);
+    EXPECT_EQ(LogIn("phone")["result"]["accountId"], id);
+    EXPECT_EQ(versions(), versionsBefore);
+    const Json newer = {{"AppVersions", {{"9.0.0", {{"AosServerStatus", "Open"}}}}}};
+    EXPECT_EQ(Call("PUT", "/control/app-settings", newer).Status, 200);
+    EXPECT_TRUE(versions().contains("9.0.0"));
 }
 
 }  // namespace

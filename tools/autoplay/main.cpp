@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/command_line.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/program.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     commandLine.set_version_flag("--version", ProgramVersion());
+    AnswerBadArgumentsInTheGameForm(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
 
     const DataFolder::Temporary folder;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/core/command_line.h"
 #include "engine/core/program.h"
 #include "packages/nimbra-client/pack/pack_publisher.h"
 #include "packages/nimbra-client/pack/resource_category.h"
@@ -48,7 +49,8 @@ void Publish(const fs::path& content, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    CLI::App app("Prepares Tovrenhal's content.");
+    CLI::App app("Prepares Tovrenhal's content.", "tovrenhal-content");
+    Engine::AnswerBadArgumentsInTheGameForm(app);
     app.require_subcommand(1);
     fs::path content = "content";
     fs::path out = Engine::ShareDirectory();

@@ -1,5 +1,6 @@
 #include "game/startup/title/title_scene_manager.h"
 
+#include "engine/core/file_faults.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -59,13 +60,19 @@ void TitleSceneManager::Init() {
 }
 
 Task<> TitleSceneManager::StartUpOrReport() {
+    const std::uint64_t faultsBefore = FileFaults::Count();
     try {
         co_await StartUp();
     } catch (const std::exception& error) {
         // A refused download ends the sequence too, but that player is already on the way out.
         if (FrameLoop::IsQuitRequested()) co_return;
         Log::Error("The game could not start: " + DescribeError(error));
-        StartupPopups::ShowNetworkCheck();
+        if (const auto fault = FileFaults::Find(error, faultsBefore)) {
+            Log::Error("A file of this device cannot be used: " + fault->Message());
+            StartupPopups::ShowFileFault(*fault);
+        } else {
+            StartupPopups::ShowNetworkCheck();
+        }
     }
 }
 

@@ -50,7 +50,8 @@ TEST(Json, ErrorsNameThePlace) {
         {R"({"Size":[1,2,3]})", "an array of 2"},
         {"null", "$: expected an object"},
         {"{\n\"a", "line 2"},
-        {std::string(100000, '['), "too deeply"}};
+        {std::string(100000, '['), "nested more than 200 deep"},
+        {std::string(201, '[') + std::string(201, ']'), "nested more than 200 deep"}};
     for (const auto& [text, expected] : cases) {
         try {
             FromJsonText<Bag>(text);
@@ -59,6 +60,7 @@ TEST(Json, ErrorsNameThePlace) {
             EXPECT_TRUE(Contains(error.Message(), expected)) << error.Message();
         }
     }
+    EXPECT_NO_THROW(ParseJson(std::string(200, '[') + std::string(200, ']')));
 }
 
 }  // namespace
