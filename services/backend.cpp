@@ -1,10 +1,12 @@
 #include "services/backend.h"
 
+#include "engine/core/files.h"
+
 namespace Services {
 namespace {
 
 std::filesystem::path Created(const std::filesystem::path& directory) {
-    std::filesystem::create_directories(directory);
+    Engine::MakePrivateFolder(directory);
     return directory;
 }
 
