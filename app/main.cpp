@@ -5,16 +5,32 @@
 #include <cstdlib>
 
 #include "app/application.h"
+#include "engine/core/errors.h"
 #include "engine/core/program.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/window_host.h"
 
+namespace {
+
+// The help names the default folder where it can be worked out, but needs neither HOME nor XDG_DATA_HOME.
+std::string DefaultDataFolderText() {
+    try {
+        return Engine::DataFolder::DefaultPath().string();
+    } catch (const Engine::IOException&) {
+        return "$XDG_DATA_HOME/tovrenhal";
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
-    App::Options options{Engine::DataFolder::DefaultPath()};
+    App::Options options;
     CLI::App commandLine("Tovrenhal, a tower-defence game in which your heroes are the maze.", "tovrenhal");
     options.AddTo(commandLine);
+    commandLine.get_option("--data-dir")->default_str(DefaultDataFolderText());
     commandLine.set_version_flag("--version", Engine::ProgramVersion());
     CLI11_PARSE(commandLine, argc, argv);
+    if (options.DataDirectory.empty()) options.DataDirectory = Engine::DataFolder::DefaultPath();
 
     Engine::WindowHost host("Tovrenhal", Engine::ShareDirectory().parent_path() / "icons/hicolor/64x64/apps" /
                                              TOVRENHAL_ID ".png");

@@ -1,11 +1,44 @@
 #include "services/backend.h"
 
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
 namespace Services {
 namespace {
 
-std::filesystem::path Created(const std::filesystem::path& directory) {
-    std::filesystem::create_directories(directory);
+namespace fs = std::filesystem;
+
+fs::path Created(const fs::path& directory) {
+    Engine::MakePrivateFolder(directory);
     return directory;
+}
+
+// Why a store that is there cannot serve; nothing when it can, or when there is none yet. An emptied store,
+// which SQLite would take for a new one, has lost every account as surely as a damaged one.
+std::optional<std::string> FaultOf(const fs::path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    if (fs::is_regular_file(file) && fs::file_size(file) == 0) return "it is empty";
+    try {
+        Engine::Database store(file);
+        if (store.Query("PRAGMA quick_check").at(0).Text(0) != "ok") return "its pages do not fit together";
+        if (!store.QueryFirst("SELECT 1 FROM sqlite_master WHERE name = 'accounts'"))
+            return "it holds no accounts";
+    } catch (const Engine::DamagedDatabaseException& error) {
+        return error.Message();
+    }
+    return std::nullopt;
+}
+
+// A damaged store is set aside, as a damaged save is, and the services start afresh: whoever signed in before
+// is unknown to them, and is told so.
+fs::path UsableStore(const fs::path& file) {
+    if (const std::optional<std::string> fault = FaultOf(file)) {
+        const fs::path kept = Engine::SetDamagedDatabaseAside(file);
+        Engine::Log::Warning("The services' store " + file.string() + " is damaged (" + *fault +
+                             "). It was moved to " + kept.string() +
+                             ", and a new one is used: the accounts it held are unknown from now on.");
+    }
+    return file;
 }
 
 }  // namespace
@@ -13,7 +46,7 @@ std::filesystem::path Created(const std::filesystem::path& directory) {
 Backend::Backend(const std::filesystem::path& dataDirectory, std::filesystem::path shareDirectory)
     : DataDirectory(Created(dataDirectory)),
       ShareDirectory(std::move(shareDirectory)),
-      Database(DataDirectory / "services.sqlite"),
+      Database(UsableStore(DataDirectory / "services.sqlite")),
       Tokens(Database, Clock),
       Accounts(Database, Clock) {}
 

@@ -100,6 +100,16 @@ std::optional<SqlRow> Database::QueryFirst(const char* sql, SqlParameters parame
     return std::move(rows.front());
 }
 
+std::filesystem::path SetDamagedDatabaseAside(const std::filesystem::path& file) {
+    std::filesystem::path kept = file;
+    kept += ".damaged";
+    for (const char* suffix : {"-shm", "-wal", "-journal", ""}) {
+        if (std::filesystem::exists(file.string() + suffix))
+            std::filesystem::rename(file.string() + suffix, kept.string() + suffix);
+    }
+    return kept;
+}
+
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection));

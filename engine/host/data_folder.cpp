@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/errors.h"
+#include "engine/core/files.h"
 
 namespace Engine::DataFolder {
 namespace {
@@ -24,10 +25,14 @@ IOException NotWritable(const fs::path& folder, std::string_view reason) {
     return IOException(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason));
 }
 
+// Whatever the game and its services keep here is their user's alone: one holds the device id, which is a
+// guest's only credential.
 fs::path Make(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw NotWritable(folder, error.message());
+    try {
+        MakePrivateFolder(folder);
+    } catch (const IOException& error) {
+        throw IOException("cannot write to the data folder: " + error.Message());
+    }
     return fs::canonical(folder);
 }
 

@@ -147,6 +147,14 @@ Task<EResultCode> LoginSilentlyAsync() {
     if (!HasLoginHistory() || IsBlank(AccountId())) co_return EResultCode::NoLoginHistory;
     const Auth::ReissueAuthTokenResult reissue = co_await Agent().ReissueAuthTokenAsync(AuthToken());
     AccountLog::Verbose(Format("refresh auth token resultCode: {0}", static_cast<int>(reissue.ResultCode)));
+    // An answer that refuses the stored tokens means that the services no longer know this account (it was
+    // deleted, or their store was lost): its saves would go nowhere, so the caller signs in afresh.
+    if (reissue.ResultCode == EResultCode::InvalidToken ||
+        reissue.ResultCode == EResultCode::NotFoundAccount) {
+        AccountLog::Warning(
+            Format("The services no longer know the account {0}; it needs a new sign-in.", AccountId()));
+        co_return reissue.ResultCode;
+    }
     AuthSessionStorage::DefaultInstance().StartSession();
     co_await AuthorizeSecureRuleWithFirebaseToken();
     co_return EResultCode::Success;

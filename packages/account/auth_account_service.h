@@ -46,7 +46,8 @@ Engine::Task<EResultCode> LogInAsync(AuthPlatformType platformType);
 Engine::Task<EResultCode> LoginAsync(Auth::PlatformAuthenticateResult platformResult);
 // Leaves the present account for that of the sign-in. After any failure the present one is still signed in.
 Engine::Task<EResultCode> SwitchAccountAsync(Auth::PlatformAuthenticateResult platformResult);
-// Succeeds whenever the stored tokens name an account, even offline.
+// Succeeds whenever the stored tokens name an account, even offline, unless the services answer that they do
+// not know it: that answer's code (InvalidToken or NotFoundAccount) is returned, and nothing is signed in.
 Engine::Task<EResultCode> LoginSilentlyAsync();
 Engine::Task<> LogoutAsync();
 

@@ -139,11 +139,7 @@ void DeviceCopy::Verify(Database& opened) const {
 }
 
 void DeviceCopy::SetAside(const std::string& reason) {
-    const std::string kept = file.string() + ".damaged";
-    for (const char* suffix : FileSuffixes) {
-        if (std::filesystem::exists(file.string() + suffix))
-            std::filesystem::rename(file.string() + suffix, kept + suffix);
-    }
+    const std::string kept = SetDamagedDatabaseAside(file).string();
     Log::Error("The device copy of the cloud save is damaged (" + reason + "). It was moved to " + kept +
                ", and the server's copy is used.");
 }

@@ -1,10 +1,13 @@
 // Commands for the run itself: its clock, its network, the errors it expects, and other devices.
+#include <fmt/format.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
 
+#include "engine/core/strings.h"
+#include "engine/host/data_folder.h"
 #include "engine/net/reachability.h"
 #include "engine/net/services_address.h"
 #include "tests/drive/commands.h"
@@ -53,6 +56,24 @@ void OtherDevice(Driver& driver, const Arguments& words) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("the other device failed: its report is above");
 }
 
+// While the game runs, so that SQLite's journals are there too: whatever umask the run began with, nobody but
+// the user may read or enter anything in the data folder.
+void DataIsPrivate(Driver&, const Arguments&) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> open;
+    const auto check = [&](const fs::path& path, fs::perms wanted) {
+        const fs::file_status status = fs::symlink_status(path);
+        const fs::perms mode = status.permissions() & fs::perms::mask;
+        if (mode != wanted) open.push_back(fmt::format("{} ({:o})", path.string(), static_cast<int>(mode)));
+    };
+    check(Engine::DataFolder::Path(), fs::perms::owner_all);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Engine::DataFolder::Path())) {
+        check(entry.path(),
+              entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    }
+    if (!open.empty()) Fail("others may reach " + Engine::Join(open, ", "));
+}
+
 }  // namespace
 
 void AddRunCommands(Driver& driver) {
@@ -62,6 +83,7 @@ void AddRunCommands(Driver& driver) {
     driver.AddCommand("allow-error TEXT", AllowError);
     driver.AddCommand("other-device FILE [SECONDS]", OtherDevice);
     driver.AddCommand("restart", [](Driver& driver, const Arguments&) { driver.RequestRestart(); });
+    driver.AddCommand("data-is-private", DataIsPrivate);
 }
 
 }  // namespace Drive

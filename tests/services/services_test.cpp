@@ -5,6 +5,8 @@
 
 #include "engine/core/digest.h"
 #include "engine/core/encoding.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "services/backend.h"
 #include "tests/support/services/local_services.h"
 
@@ -167,6 +169,36 @@ TEST_F(ServicesTest, AnAccountIsMadeWholeOrNotAtAll) {
     database.ExecuteScript("DROP TRIGGER refuse");
     EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
     EXPECT_EQ(accounts(), 1);
+}
+
+TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
+    std::vector<std::string> warnings;
+    const Engine::Subscription listening = Engine::Log::Listen([&](auto, std::string_view text) {
+        if (text.find("services' store") != std::string_view::npos) warnings.emplace_back(text);
+    });
+    const std::filesystem::path store = server->State().DataDirectory / "services.sqlite";
+    for (const std::string damage : {"", "not a database, and long enough to pass for one's header"}) {
+        SCOPED_TRACE("damage: \"" + damage + "\"");
+        warnings.clear();
+        const Json before = LogIn("phone")["result"];
+        server.reset();
+        Engine::WriteFileAtomically(store, damage);
+        server.emplace();
+
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr(store.string() + " is damaged"));
+        EXPECT_THAT(warnings[0], HasSubstr("moved to " + store.string() + ".damaged"));
+        EXPECT_EQ(Engine::ReadFile(store.string() + ".damaged"), damage);
+        const Response reissue = Call("POST", "/api/v1/auth/reissue",
+                                      {{"refreshToken", before["refreshToken"]}}, before["accessToken"]);
+        EXPECT_EQ(reissue.Status, 401);
+        EXPECT_EQ(Json::parse(reissue.Body)["resultCode"], 100);
+        EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
+    }
+    // A sound store is left as it is.
+    server.emplace();
+    EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], false);
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(ServicesTest, PlatformCredentialsMustBeGenuine) {

@@ -1,6 +1,11 @@
 #include "engine/core/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
 
 #include "engine/core/errors.h"
 #include "engine/core/uuid.h"
@@ -10,6 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::perms ModeOf(const fs::path& path) {
+    return fs::status(path).permissions();
+}
+
 TEST(Files, WritingReplacesAndLeavesNoDraftBehind) {
     const fs::path folder = fs::temp_directory_path() / NewUuid();
     EXPECT_THROW(ReadFile(folder / "a/b"), FileNotFoundException);
@@ -18,6 +27,44 @@ TEST(Files, WritingReplacesAndLeavesNoDraftBehind) {
     EXPECT_EQ(ReadFile(folder / "a/b"), "short");
     EXPECT_THROW(WriteFileAtomically(folder / "a", "onto a folder"), IOException);
     EXPECT_EQ(fs::remove_all(folder), 3u);
+}
+
+TEST(Files, AWriteThatFailsKeepsTheOldFile) {
+    const fs::path folder = fs::temp_directory_path() / NewUuid();
+    WriteFileAtomically(folder / "file", "old");
+
+    // A file may grow to 8 bytes here, as if the disk were that full.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{8, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THROW(WriteFileAtomically(folder / "file", "a text that does not fit"), IOException);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_EQ(ReadFile(folder / "file"), "old");
+    EXPECT_EQ(fs::remove_all(folder), 2u);
+}
+
+TEST(Files, WhatIsMadeIsItsUsersAloneWhateverTheUmask) {
+    const fs::path folder = fs::temp_directory_path() / NewUuid();
+    umask(S_IWGRP | S_IWOTH);
+    fs::create_directories(folder / "made before");
+    WriteFileAtomically(folder / "written", "secret");
+    EXPECT_EQ(ModeOf(folder / "written"), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A folder made before is closed too, and so is all that any writer makes after.
+    MakePrivateFolder(folder / "made before");
+    MakePrivateFolder(folder / "new/nested");
+    std::ofstream(folder / "new/nested/streamed") << "secret";
+    EXPECT_EQ(ModeOf(folder / "made before"), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(folder / "new"), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(folder / "new/nested"), fs::perms::owner_all);
+    EXPECT_EQ(ModeOf(folder / "new/nested/streamed"), fs::perms::owner_read | fs::perms::owner_write);
+
+    WriteFileAtomically(folder / "not a folder", "");
+    EXPECT_THROW(MakePrivateFolder(folder / "not a folder"), IOException);
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -203,6 +203,20 @@ TEST_F(Accounts, AFailedCloudStepFailsALoginButNotASilentOne) {
     EXPECT_TRUE(HasSession());
 }
 
+TEST_F(Accounts, ASilentLoginToAnAccountTheServicesNoLongerKnowFails) {
+    const std::string lost = LogInAsGuest();
+    Session::AuthSessionStorage::DefaultInstance().EndSession();
+    services.State().Accounts.Delete(lost);
+    EXPECT_EQ(Await(LoginSilentlyAsync()), EResultCode::InvalidToken);
+    EXPECT_FALSE(HasSession());
+    EXPECT_THAT(log.Text(), HasSubstr("The services no longer know the account " + lost));
+
+    // The guest that the game then signs in as is a new account, which the cloud knows.
+    const std::string found = LogInAsGuest();
+    EXPECT_NE(found, lost);
+    EXPECT_EQ(CloudUserId(), found);
+}
+
 TEST_F(Accounts, ACloudSignInWithoutAUserIsAFailure) {
     struct Userless final : CloudAuth {
         Task<Sdk::CloudAuthResult> SignInWithCustomTokenAsync(std::string) override { co_return {}; }
