@@ -110,6 +110,8 @@ Task<> KorvinPackageManager::ProvideRewards(ShopProductList product) {
 std::vector<Data::DBItem> KorvinPackageManager::ProvideItems(const ShopProductList& product) {
     std::vector<Data::DBItem> items = RewardsOf(product);
     for (const Data::DBItem& item : items) GameDataManager::AddItem(item.Id, item.Count, false, false);
+    // Money spent is counted with the delivery, so that one commit keeps both or neither.
+    if (product.PriceType == Data::PriceType::InApp) GameDataManager::AddTotalBuyCount(product.Dollar, false);
     GameDataManager::Commit();
     return items;
 }

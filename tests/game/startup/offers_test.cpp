@@ -175,6 +175,20 @@ TEST_F(Offers, EveryPriceTypeDeliversOnceAndForGood) {
     EXPECT_EQ(GameDataManager::GetItemCount(Horn), horns);
 }
 
+TEST_F(Offers, OnlyMoneyPurchasesAreCountedWithTheirPrice) {
+    Give(ItemKind::Gold, 100);
+    for (const PriceType price : {PriceType::AD, PriceType::Item, PriceType::Free}) {
+        Buy(Product(price));
+        CloseRewards();
+    }
+    Buy(std::string("Gold_2"));
+    CloseRewards();
+    EXPECT_THAT(answers, ElementsAre(true));
+    RestartPlayer();
+    EXPECT_EQ(GameDataManager::GetTotalBuyCount(), 1);
+    EXPECT_FLOAT_EQ(GameDataManager::UserDataStorage().TotalBuyAmount, 1.99f);
+}
+
 TEST_F(Offers, WhatIsNotPaidIsNotDelivered) {
     const int horns = GameDataManager::GetItemCount(Horn);
     Give(ItemKind::Gold, 99);
