@@ -51,6 +51,14 @@ void Promise::SetWaiter(Promise& promise) {
     promise.awaited = this;
 }
 
+void ThrowUnfinished() {
+    throw InvalidOperationException("The task is not done yet: await it, or hand it to an owner.");
+}
+
+void ThrowEmpty() {
+    throw InvalidOperationException("The task is empty, so it has no value.");
+}
+
 void Promise::RethrowError() {
     if (error) std::rethrow_exception(std::exchange(error, nullptr));
 }

@@ -97,6 +97,9 @@ private:
     bool logsErrors = false;
 };
 
+[[noreturn]] void ThrowUnfinished();
+[[noreturn]] void ThrowEmpty();
+
 template <class T>
 struct ResultPromise : Promise {
     std::optional<T> Value;
@@ -139,11 +142,14 @@ public:
     // An empty task counts as done.
     bool IsDone() const { return !promise || promise->IsDone(); }
 
-    // Of a task that is done: moves its value out, or throws its exception.
+    // Of a task that is done: moves its value out, or throws its exception. A task that is still running, or
+    // an empty one that owes a value, throws InvalidOperationException.
     T Result() {
+        if (!IsDone()) Detail::ThrowUnfinished();
         if constexpr (std::is_void_v<T>) {
             if (promise) promise->RethrowError();
         } else {
+            if (!promise) Detail::ThrowEmpty();
             promise->RethrowError();
             return std::move(*promise->Value);
         }

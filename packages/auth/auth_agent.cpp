@@ -268,10 +268,14 @@ Task<> AuthAgent::RestoreAuthTokenAsync(AuthToken authToken) {
 }
 
 Task<> AuthAgent::ClearAuthTokenAsync(CancellationToken) {
+    co_return ClearAuthToken();
+}
+
+void AuthAgent::ClearAuthToken() {
     Session::IAuthSessionStorage& session = AuthSessionStorage::DefaultInstance();
     session.EndSession();
     session.Remove(Session::DataKeyConst::AccountId);
-    co_await tokenStorage->ClearAsync();
+    tokenStorage->Clear();
 }
 
 }  // namespace Korvin::Auth

@@ -69,9 +69,9 @@ public:
     AuthToken GetAuthToken() const;
     // Goes back to the tokens of an earlier login. Starting the auth session is the caller's business.
     Engine::Task<> RestoreAuthTokenAsync(AuthToken authToken);
-    // Both also end the auth session.
+    // Both also end the auth session. The work has no wait, so the second returns with it done.
     Engine::Task<> ClearAuthTokenAsync(CancellationToken token = {});
-    void ClearAuthToken() { ClearAuthTokenAsync().Result(); }
+    void ClearAuthToken();
 
 private:
     AuthAgent(Auth::AuthProviderRegistry registry, int gameId, const std::string& suffix);

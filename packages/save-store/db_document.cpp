@@ -12,7 +12,7 @@ DbDocument::DbDocument(std::weak_ptr<DbDocumentCache> owner, DbDocumentPath path
 void DbDocument::Delete() {
     const auto cache = owner.lock();
     if (!cache) throw ObjectDisposedException("The client of `" + Path.FullPath() + "` is gone.");
-    cache->DeleteDocumentAsync(Path, true).Result();
+    cache->DeleteCachedDocument(Path);
 }
 
 void DbDocument::DiscardFromOwner() {

@@ -19,10 +19,15 @@ Task<std::shared_ptr<DbDocument>> DbDocumentCache::GetAllDocumentsAsync(DbDocume
 }
 
 Task<> DbDocumentCache::DeleteDocumentAsync(DbDocumentPath path, bool ensureAlreadyCached) {
-    if (!document && ensureAlreadyCached)
-        throw InvalidOperationException(Format("not cached document. `{0}`", path.FullPath()));
-    const auto self = shared_from_this();
-    co_await GetDocumentAsync(std::move(path));
+    if (!document && !ensureAlreadyCached) {
+        const auto self = shared_from_this();
+        co_await GetDocumentAsync(path);
+    }
+    DeleteCachedDocument(path);
+}
+
+void DbDocumentCache::DeleteCachedDocument(const DbDocumentPath& path) {
+    if (!document) throw InvalidOperationException(Format("not cached document. `{0}`", path.FullPath()));
     document->SetDeleting();
     removeDocument = std::exchange(document, nullptr);
 }

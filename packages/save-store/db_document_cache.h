@@ -20,6 +20,8 @@ public:
     Engine::Task<std::shared_ptr<DbDocument>> GetAllDocumentsAsync(DbDocumentPath path);
     // Waits only when it has to load the document.
     Engine::Task<> DeleteDocumentAsync(DbDocumentPath path, bool ensureAlreadyCached);
+    // The same for a document that is cached already, which needs no wait; throws when none is.
+    void DeleteCachedDocument(const DbDocumentPath& path);
     void DiscardDocument(const DbDocument& discarded);
 
     void PrintCommitExceptionLog(const std::string& message, std::exception_ptr exception = nullptr,

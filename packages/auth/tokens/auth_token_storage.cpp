@@ -62,9 +62,13 @@ Task<> AuthTokenStorage::SaveAsync(AuthToken token) {
 }
 
 Task<> AuthTokenStorage::ClearAsync() {
+    co_return Clear();
+}
+
+void AuthTokenStorage::Clear() {
     ++generation;
     Set({});
-    if (!Preferences::HasKey(storageKey)) co_return;
+    if (!Preferences::HasKey(storageKey)) return;
     Preferences::DeleteKey(storageKey);
     Preferences::Save();
 }

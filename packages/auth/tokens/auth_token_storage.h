@@ -26,6 +26,8 @@ public:
     AuthToken Get() const;
     Engine::Task<> SaveAsync(AuthToken token);
     Engine::Task<> ClearAsync();
+    // ClearAsync's work, which has no wait.
+    void Clear();
 
     // Changes with every SaveAsync and ClearAsync: with a login or a logout, but not with a reissue.
     std::uint64_t Generation() const { return generation; }

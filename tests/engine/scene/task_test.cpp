@@ -109,6 +109,21 @@ TEST_F(Tasks, TheContextFollowsItsTaskAndNoOther) {
     EXPECT_EQ(TaskContext::Get(), nullptr);
 }
 
+TEST_F(Tasks, OnlyAFinishedTaskHasAResult) {
+    Task<> waiting = DelayReal(0.5);
+    Task<int> reading = ReadContextAfterAWait(3);
+    Task<int> empty;
+    for (const auto& result : std::vector<std::function<void()>>{
+             [&] { waiting.Result(); }, [&] { reading.Result(); }, [&] { empty.Result(); }}) {
+        EXPECT_THAT(result, testing::Throws<InvalidOperationException>());
+    }
+    EXPECT_THAT([&] { waiting.Result(); },
+                testing::ThrowsMessage<InvalidOperationException>(testing::HasSubstr("not done")));
+    RunSeconds(1);
+    EXPECT_NO_THROW(waiting.Result());
+    EXPECT_EQ(reading.Result(), 3);
+}
+
 TEST(Events, HandlersEndWithTheirOwnerTheirKeyOrTheirSubscription) {
     Event<> event;
     std::string calls;
