@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/host/preferences.h"
+#include "game/battle/towers/tower_shop_manager.h"
 #include "game/common/constant.h"
 #include "game/common/debug_log.h"
 #include "game/common/event_manager.h"
@@ -89,6 +90,10 @@ void DebugOptions::SetUseLocalTime(bool use) {
 
 void DebugOptions::RefresgStageText() {
     if (Play()) GameUIManager::Instance().RefreshStageText();
+}
+
+void DebugOptions::RerollOffers() {
+    if (TowerShopManager* const shop = TowerShopManager::Existing()) shop->RerollForFree();
 }
 
 void DebugOptions::ShowReviewPopuo() {

@@ -59,6 +59,9 @@ public:
     void UnlockGameItems();
     void InitAdCount();
 
+    // The tower shop's, without counting it.
+    void RerollOffers();
+
     void ProvideSpeedUp();
     void RemoveSpeedUp();
     void ProvideGolds();

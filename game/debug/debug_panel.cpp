@@ -77,6 +77,7 @@ DebugPanel::DebugPanel(DebugOptions& options) : options(&options) {
 }
 
 void DebugPanel::Update() {
+    if (Input::GetKeyDown(Key::R) && !sheet) options->RerollOffers();
     if (!Input::GetKeyDown(Key::F1)) return;
     if (sheet) {
         Close();

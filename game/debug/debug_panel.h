@@ -1,4 +1,4 @@
-// The list of debug options that F1 opens over any scene.
+// The list of debug options that F1 opens over any scene. R, while it is closed, rerolls the offers for free.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -66,19 +66,22 @@ void TowerShopManager::OnAwake() {
 }
 
 void TowerShopManager::Update() {
+    if (!ChooseTowerController) return;
     const std::optional<Touch> touch = Input::GetTouch();
-    if (!ChooseTowerController) {
-        // The offers are on show only while the player is placing.
-        if (!Input::GetKeyDown(Key::R) || Slots.empty() || !Slots.front()->IsLive()) return;
-        ResetTryCountRefresh();
-        RefreshShop();
-    } else if (!touch) {
+    if (!touch) {
         TowerFocusOut();
     } else if (touch->Phase == TouchPhase::Canceled) {
         LetGo();
     } else if (touch->Delta != Vec2(0) && touch->Phase != TouchPhase::Began) {
         UpdateMoveTower(touch->Position);
     }
+}
+
+void TowerShopManager::RerollForFree() {
+    // The offers are on show only while the player is placing.
+    if (ChooseTowerController || Slots.empty() || !Slots.front()->IsLive()) return;
+    ResetTryCountRefresh();
+    RefreshShop();
 }
 
 void TowerShopManager::TowerFocusIn(TileShopSlotController& slot, Vec2 worldPosition) {

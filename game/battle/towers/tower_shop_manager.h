@@ -24,6 +24,8 @@ public:
     // When none of them fits the field it draws again, as often as its budget allows.
     void RefreshShop();
     void ResetTryCountRefresh() { tryCountRefresh = 10; }
+    // The developer's free reroll, with a fresh budget: only while the offers are on show and none is held.
+    void RerollForFree();
     void SetCameraSize(float size);
     static std::vector<Data::UnitGrade> GetUnitGrades(std::span<const int> unitList);
     static Data::UnitGrade GetRandomGrade();

@@ -7,6 +7,7 @@
 #include "game/battle/towers/tower_controller.h"
 #include "game/battle/towers/tower_shop_manager.h"
 #include "game/common/pools/object_pool_manager.h"
+#include "game/debug/debug_options.h"
 #include "tests/game/battle/battle_test.h"
 
 namespace Testing {
@@ -86,6 +87,34 @@ TEST_F(Shop, APieceStandsOnlyOnOneTileForEachOfItsAnchors) {
     piece.SetPlace({&At({5, 5}), &At({6, 5}), &At({5, 6}), &At({6, 6})});
     EXPECT_EQ(piece.Units().front()->UnitBody->GridPosition, At({5, 5}).GridPosition);
     piece.Release();
+}
+
+// Only a build with the debug panel has the free reroll behind R.
+TEST_F(Shop, TheRerollKeyBelongsToTheDeveloperTools) {
+    Begin();
+    const auto offers = [] {
+        std::vector<std::pair<const Data::Unit*, const Data::GridsData*>> shown;
+        for (const TileShopSlotController* slot : TowerShopManager::Instance().Slots)
+            shown.emplace_back(slot->Tower->UnitData(), slot->Tower->GridData);
+        return shown;
+    };
+    const auto pressR = [] {
+        for (const bool down : {true, false}) {
+            Input::PushKey(Key::R, down);
+            RunFrames();
+        }
+    };
+    const auto first = offers();
+    for (int press = 0; press < 5; ++press) pressR();
+    EXPECT_EQ(offers(), first);
+
+    DebugOptions::OnStartup();
+    bool changed = false;
+    for (int press = 0; press < 5; ++press) {
+        pressR();
+        changed |= offers() != first;
+    }
+    EXPECT_TRUE(changed);
 }
 
 class Items : public BattleTest {
