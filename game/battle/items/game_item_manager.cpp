@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/waits.h"
 #include "game/battle/field/field_manager.h"
 #include "game/battle/field/tile_controller.h"
 #include "game/battle/towers/tower_manager.h"
@@ -50,7 +51,7 @@ void GameItemManager::OnClickedItemSlot(GameItemSlot& slot) {
     } else if (!GameSceneManager::Instance().IsInWave()) {
         return;
     } else if (GameDataManager::GetItemCount(row.Id) <= 0 && !IsFree(row)) {
-        Run(OfferPurchase(&row));
+        Run(OfferPurchase(Handle(slot)));
     } else if (row.Kind == Kind::MoreUnit || row.Kind == Kind::Thunder || row.Kind == Kind::Snowstorm) {
         UseAtOnce(slot);
     } else {
@@ -59,23 +60,28 @@ void GameItemManager::OnClickedItemSlot(GameItemSlot& slot) {
     }
 }
 
-// The slot learns of a purchase from the event bus.
-Task<> GameItemManager::OfferPurchase(const Data::GameItem* row) {
+// Time stands still until the player is back on the field: through the offer, and through whatever the
+// purchase opens over it (the rewards, or the store when the gold runs short).
+Task<> GameItemManager::OfferPurchase(Handle<GameItemSlot> slot) {
+    const Data::GameItem* const row = slot->GameItemTable;
     const Data::ShopProductList* const offer =
         Data::TableDataManager::Instance().GetShopProductList(row->StringId);
     if (!offer) co_return Log::ErrorOnce("There is no ShopProductList row " + row->StringId);
 
     const Subscription pause = GameSceneManager::Instance().HoldPause();
     PurchasePopup& popup = PopupManager::Instance().OpenPopup<PurchasePopup>();
-    popup.Show(*offer, [popup = Handle(popup)](const Data::ShopProductList& product) {
+    popup.Show(*offer, [popup = Handle(popup), slot](const Data::ShopProductList& product) {
         KorvinPackageManager::Purchase(
             product,
             [popup](bool) {
                 if (popup) popup->OnClickClose();
             },
             "game_item");
+        // What was bought is in the inventory now, though the event bus tells of it only after the rewards.
+        if (slot) slot->DrawCount(GameDataManager::GetItemCount(slot->GameItemTable->Id));
     });
     co_await popup.AwaitResult();
+    co_await WaitUntil([] { return !PopupManager::Instance().IsOpenPopup(); });
 }
 
 void GameItemManager::UseAtOnce(GameItemSlot& slot) {

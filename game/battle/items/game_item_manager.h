@@ -39,7 +39,7 @@ public:
     void ClearStatusEffects();
 
 private:
-    Task<> OfferPurchase(const Data::GameItem* row);
+    Task<> OfferPurchase(Handle<GameItemSlot> slot);
     void UseAtOnce(GameItemSlot& slot);
     void Select(GameItemSlot* slot);
     void UsedItem(GameItemSlot& slot);
