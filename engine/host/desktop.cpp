@@ -11,12 +11,18 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 
 namespace Engine::Desktop {
 namespace {
 
 bool isConnected = false;
+bool headlessOpens = true;
 std::string ownClipboard;
+
+void ReportNotOpened(std::string url) {
+    Post([url = std::move(url)] { UrlNotOpened().Raise(url); });
+}
 
 bool HasScheme(const std::string& url) {
     const std::size_t end =
@@ -29,10 +35,18 @@ void StartOpener(std::string url) {
     char* const arguments[] = {program.data(), url.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ)) {
-        return Log::Warning("cannot start " + program + ": " + std::strerror(error));
+        Log::Warning("cannot start " + program + ": " + std::strerror(error));
+        return ReportNotOpened(std::move(url));
     }
-    // The opener may live as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    // The opener may live as long as the browser does. It fails with a status when it finds nothing to open
+    // the address with.
+    std::thread([child, url = std::move(url), program] {
+        int status = 0;
+        const bool ended = waitpid(child, &status, 0) == child;
+        if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        Log::Warning(program + " could not open " + url);
+        ReportNotOpened(url);
+    }).detach();
 }
 
 }  // namespace
@@ -53,14 +67,30 @@ std::string ClipboardText() {
 }
 
 void OpenUrl(const std::string& url) {
-    if (!HasScheme(url)) return Log::Warning("not an address that can be opened: " + url);
+    if (!HasScheme(url)) {
+        Log::Warning("not an address that can be opened: " + url);
+        return ReportNotOpened(url);
+    }
     UrlOpened().Raise(url);
-    if (isConnected) StartOpener(url);
+    if (isConnected) {
+        StartOpener(url);
+    } else if (!headlessOpens) {
+        ReportNotOpened(url);
+    }
 }
 
 Event<const std::string&>& UrlOpened() {
     static Event<const std::string&> opened;
     return opened;
+}
+
+Event<const std::string&>& UrlNotOpened() {
+    static Event<const std::string&> notOpened;
+    return notOpened;
+}
+
+void SetHeadlessOpens(bool opens) {
+    headlessOpens = opens;
 }
 
 }  // namespace Engine::Desktop

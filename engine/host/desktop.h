@@ -16,6 +16,11 @@ std::string ClipboardText();
 // Hands the address to the desktop's opener, never to a shell. Text that does not begin with a scheme, such
 // as "https:" or "mailto:", is refused with a warning.
 void OpenUrl(const std::string& url);
+// Raised with each address that is handed over.
 Event<const std::string&>& UrlOpened();
+// Raised on the main thread with an address that was refused, or that nothing on the desktop could open.
+Event<const std::string&>& UrlNotOpened();
+// Where no desktop is connected, an address counts as opened unless this says otherwise.
+void SetHeadlessOpens(bool opens);
 
 }  // namespace Engine::Desktop

@@ -8,6 +8,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/host/data_folder.h"
+#include "engine/host/desktop.h"
 #include "engine/net/reachability.h"
 #include "engine/net/services_address.h"
 #include "tests/drive/commands.h"
@@ -28,6 +29,12 @@ void Clock(Driver& driver, const Arguments& words) {
 void Network(Driver&, const Arguments& words) {
     if (words[0] != "on" && words[0] != "off") Fail("expected on or off");
     Engine::Reachability::SetReachable(words[0] == "on");
+}
+
+// Whether anything on the desktop opens the pages that the game hands it.
+void Browser(Driver&, const Arguments& words) {
+    if (words[0] != "on" && words[0] != "off") Fail("expected on or off");
+    Engine::Desktop::SetHeadlessOpens(words[0] == "on");
 }
 
 void AllowError(Driver& driver, const Arguments& words) {
@@ -80,6 +87,7 @@ void AddRunCommands(Driver& driver) {
     driver.AddCommand("wait SECONDS", Wait);
     driver.AddCommand("clock run|hold", Clock);
     driver.AddCommand("network on|off", Network);
+    driver.AddCommand("browser on|off", Browser);
     driver.AddCommand("allow-error TEXT", AllowError);
     driver.AddCommand("other-device FILE [SECONDS]", OtherDevice);
     driver.AddCommand("restart", [](Driver& driver, const Arguments&) { driver.RequestRestart(); });

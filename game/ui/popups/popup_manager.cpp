@@ -3,15 +3,29 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/host/desktop.h"
 #include "engine/ui/build.h"
 #include "game/common/localization/localization_manager.h"
 #include "game/ui/popups/block_popup.h"
 #include "game/ui/popups/toast_message.h"
 
 namespace Brackmoor::Game {
+namespace {
+
+// A mail address without the subject and the text filled in for it, which would fill the toast.
+std::string ShownAddress(const std::string& url) {
+    constexpr std::string_view Mail = "mailto:";
+    if (!url.starts_with(Mail)) return url;
+    return url.substr(Mail.size(), url.find('?') - Mail.size());
+}
+
+}  // namespace
 
 void PopupManager::OnAwake() {
     popupCanvas = &AddCanvas(GetNode(), "popupCanvas", CanvasMode::Overlay, {"Popup"}).GetNode();
+    Desktop::UrlNotOpened().Add(*this, [this](const std::string& url) {
+        ShowToast(Localize("Common_Page_Not_Opened", ShownAddress(url)));
+    });
 }
 
 BasePopup* PopupManager::Find(const std::type_info& type) const {
