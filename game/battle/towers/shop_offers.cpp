@@ -107,10 +107,12 @@ void TowerShopManager::SetCameraSize(float size) {
     }
 }
 
+// In the order the list first names them, which orders the lots of a weighted draw.
 std::vector<Data::UnitGrade> TowerShopManager::GetUnitGrades(std::span<const int> unitList) {
     std::vector<Data::UnitGrade> grades;
-    for (const Data::Unit* unit : Data::TableDataManager::Instance().GetUnits(unitList)) {
-        if (std::ranges::count(grades, unit->Grade) == 0) grades.push_back(unit->Grade);
+    for (const int id : unitList) {
+        const Data::Unit* const unit = Data::TableDataManager::Instance().GetUnit(id);
+        if (unit && std::ranges::count(grades, unit->Grade) == 0) grades.push_back(unit->Grade);
     }
     return grades;
 }

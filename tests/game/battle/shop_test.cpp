@@ -89,6 +89,13 @@ TEST_F(Shop, APieceStandsOnlyOnOneTileForEachOfItsAnchors) {
     piece.Release();
 }
 
+TEST_F(Shop, GradesComeInTheOrderTheListFirstNamesThem) {
+    Begin();
+    using enum Data::UnitGrade;
+    EXPECT_THAT(TowerShopManager::GetUnitGrades(std::vector{3001, 1001, 987654, 2001, 3002, 1002}),
+                testing::ElementsAre(Epic, Common, Rare));
+}
+
 // Only a build with the debug panel has the free reroll behind R.
 TEST_F(Shop, TheRerollKeyBelongsToTheDeveloperTools) {
     Begin();
