@@ -104,6 +104,8 @@ public:
 
     // ---- Between plays (lobby_return.cpp)
 
+    // Before the first wave of a play: whether the win-streak event starts with it.
+    Task<> CheckWinStreakEvent();
     void ShowStageSelect(bool fromGame, bool result);
     void StartNextStage();
     void GoMainScene();
@@ -141,7 +143,6 @@ private:
 
     void ApplyTimeScale();
 
-    Task<> CheckWinStreakEvent();
     Task<> ReturnToLobby(bool fromGame, bool result);
 
     Game::GameState state = GameState::None;

@@ -1,4 +1,6 @@
 // What frames a play: the win-streak event at its start, and the way back to the lobby.
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "game/common/event_manager.h"
@@ -36,11 +38,12 @@ const Data::GameEvent* WinStreakRow() {
 }
 
 // Out of 100, for a record that has counted this play. The event rests for three plays after it has ended, or
-// for three clears after it has paid.
-int ChanceToStart(const Data::EventData& record, const Data::GameEvent& row) {
+// for three clears after it has paid, and while it rests no chance is drawn at all.
+std::optional<int> ChanceToStart(const Data::EventData& record, const Data::GameEvent& row) {
     if (record.Value >= row.ActivateCondition) return 100;
     const int rested = record.State == GameEventState::EndCompleted ? record.TargetValue : record.Value;
-    return rested < 3 ? 0 : row.ActivateValue;
+    if (rested < 3) return std::nullopt;
+    return row.ActivateValue;
 }
 
 template <class Popup>
@@ -82,8 +85,9 @@ Task<> GameSceneManager::CheckWinStreakEvent() {
     if (!record || record->State == GameEventState::Activate) co_return;
 
     ++record->Value;
-    const int chance = isFirstCheck ? 5 : ChanceToStart(*record, *WinStreakRow());
-    if (restartGame || Random::Shared().Next(100) >= chance || !GameDataManager::StartEvent(record->EventId))
+    const std::optional<int> chance = isFirstCheck ? 5 : ChanceToStart(*record, *WinStreakRow());
+    if (!chance || restartGame || Random::Shared().Next(100) >= *chance ||
+        !GameDataManager::StartEvent(record->EventId))
         co_return;
 
     EventPopup& popup = PopupManager::Instance().OpenPopup<EventPopup>();

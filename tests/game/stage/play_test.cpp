@@ -107,6 +107,32 @@ TEST_F(PlayTest, RerollsAreFreeAndThenPaid) {
     EXPECT_EQ(GameDataManager::GetItemCount(1), 10);
 }
 
+// A draw that the rules do not call for would shift every later draw of a seeded run.
+TEST_F(PlayTest, TheWinStreakCheckDrawsOnlyWhereAChanceApplies) {
+    using State = Data::GameEventState;
+    const struct {
+        State State;
+        int Value, TargetValue;
+        bool Draws;
+    } cases[] = {{State::EndFailed, 1, 0, false},    {State::None, 0, 0, false},
+                 {State::EndCompleted, 4, 2, false}, {State::Activate, 9, 3, false},
+                 {State::EndFailed, 2, 0, true},     {State::EndCompleted, 0, 3, true},
+                 {State::EndCompleted, 5, 0, true}};
+    Play().StageData = &stage;
+    Data::EventData& record = *GameDataManager::CreateGameEvent(Data::GameEventKind::WinStreak);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(row.State) << " " << row.Value << " " << row.TargetValue);
+        record.State = row.State;
+        record.Value = row.Value;
+        record.TargetValue = row.TargetValue;
+        Random before = Random::Shared();
+        Task<> check = Play().CheckWinStreakEvent();
+        EXPECT_EQ(Random::Shared().NextBits() != before.NextBits(), row.Draws);
+        Popups().CloseAllPopup();
+        Await(std::move(check));
+    }
+}
+
 // Here errors are meant to be logged.
 class UnfitStageTest : public PlayTest {
     void TearDown() override { GameTest::TearDown(); }
