@@ -110,9 +110,15 @@ Task<> StageSelectManager::SlideToSlots() {
     }
     settledIndex = centerIndex;
 
-    const auto place = [this](float away) {
-        for (int index = 0; index < Count(); ++index)
-            stageSelectViews[index]->SetY(SlotPosition(SlotOf(index, centerIndex)) + away);
+    // The others keep their distance from their slots; the wrapped ones set out one height beyond theirs.
+    const float wrappedAway = isBack ? SlotPosition(0) : -SlotPosition(0);
+    const auto place = [this, offset, wrapped, wrappedAway](float away) {
+        const float left = offset == 0 ? 0 : away / offset;
+        for (int index = 0; index < Count(); ++index) {
+            const bool isWrapped = std::ranges::count(wrapped, index) > 0;
+            stageSelectViews[index]->SetY(SlotPosition(SlotOf(index, centerIndex)) +
+                                          (isWrapped ? wrappedAway * left : away));
+        }
     };
     const float seconds = std::min(std::abs(offset) / SlotPosition(0) * 1.5f, 0.5f);
     co_await Tween::Value(*this, offset, 0.0f, seconds, place).Wait();

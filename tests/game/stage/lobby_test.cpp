@@ -28,6 +28,52 @@ protected:
     }
 };
 
+// However far the drag went, the panel that goes round the ring sets out from one height beyond its slot.
+TEST_F(LobbyTest, APanelThatWrapsRoundSetsOutOneHeightBeyondItsSlot) {
+    OpenLobby();
+    std::vector<const StageSelectView*> views;
+    for (const StageSelectView* view : Lobby().GetNode().GetAllInChildren<StageSelectView>(true))
+        views.push_back(view);
+    const float height = std::ranges::max(views, {}, &StageSelectView::Y)->Y();
+    const StageSelectView* const first = &Lobby().SelectedStage();
+
+    float finger = 900;
+    Input::PushPress({200, finger});
+    while (&Lobby().SelectedStage() == first && finger < 2100) {
+        RunFrames();
+        Input::PushMove({200, finger += 40});
+    }
+    RunFrames();
+    const StageSelectView& centre = Lobby().SelectedStage();
+    const float start = centre.Y();
+    ASSERT_NE(&centre, first);
+    ASSERT_LT(start, -height / 4);
+    std::vector<float> dragged;
+    for (const StageSelectView* view : views) dragged.push_back(view->Y());
+
+    Input::PushRelease({200, finger});
+    RunFrames(6);
+    const float left = centre.Y() / start;
+    std::vector<float> midway;
+    for (const StageSelectView* view : views) midway.push_back(view->Y());
+    RunSeconds(1.5);
+    ASSERT_GT(left, 0.05f);
+    ASSERT_LT(left, 0.95f);
+
+    int wrapped = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const float target = views[i]->Y();
+        SCOPED_TRACE(testing::Message() << "panel " << i << " going to " << target);
+        if (dragged[i] > 0 && target < 0) {
+            ++wrapped;
+            EXPECT_NEAR(midway[i], target - height * left, 1);
+        } else {
+            EXPECT_NEAR(midway[i], target + start * left, 1);
+        }
+    }
+    EXPECT_EQ(wrapped, 1);
+}
+
 TEST_F(LobbyTest, TheLastStageLeftAlwaysComesRoundAgain) {
     constexpr int Last = 20;
     for (const Data::Stage* row : Tables().GetStages(1)) {
