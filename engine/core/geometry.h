@@ -73,6 +73,8 @@ struct Affine {
         return inverse;
     }
 
+    bool operator==(const Affine&) const = default;
+
     // `inner` is applied first.
     Affine operator*(const Affine& inner) const {
         return {Direction(inner.X), Direction(inner.Y), Point(inner.Origin)};

@@ -125,6 +125,18 @@ struct WindowHost::Window {
     }
 
     void OnWindowEvent(const SDL_WindowEvent& event) {
+        // The window may have lost its pixels, or show them at another size or scale. A change of focus is
+        // drawn at once too, as a desktop may dim or frame the window anew.
+        switch (event.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: List.ForgetShown();
+        }
         switch (event.event) {
             // Without a window manager nobody minimises: the window is only unmapped.
             case SDL_WINDOWEVENT_HIDDEN:
@@ -164,7 +176,8 @@ struct WindowHost::Window {
             case SDL_KEYDOWN:
             case SDL_KEYUP: return OnKey(event.key);
             case SDL_TEXTINPUT: return Input::PushText(event.text.text);
-            case SDL_RENDER_DEVICE_RESET: List.Textures = {}; return;
+            case SDL_RENDER_DEVICE_RESET: List.Textures = {}; [[fallthrough]];
+            case SDL_RENDER_TARGETS_RESET: List.ForgetShown(); return;
         }
     }
 
@@ -188,6 +201,8 @@ struct WindowHost::Window {
     DrawList List;
     bool Minimized = false;
     bool Shown = false;
+    // The window's size in pixels when it was last drawn.
+    Vec2Int ShownOutput{0};
     double LastFrame = SecondsSinceBoot();
     double Due = 0;
 };
@@ -214,11 +229,16 @@ double WindowHost::BeginFrame() {
     return now - std::exchange(window->LastFrame, now);
 }
 
+// A frame that would show what the window already shows is neither drawn nor presented.
 void WindowHost::Present() {
     if (window->Minimized) return;
-    const Rect picture = FitScreen(window->Backend->OutputSize());
+    const Vec2Int output = window->Backend->OutputSize();
+    const Rect picture = FitScreen(output);
     DrawScene(window->List, picture.Size());
+    if (window->List.IsShown() && window->ShownOutput == output) return;
     window->Backend->Present(window->List, picture.Min);
+    window->List.MarkShown();
+    window->ShownOutput = output;
     if (!std::exchange(window->Shown, true)) {
         Log::Info(fmt::format("The first frame was shown {:.3f} s after the start of the process.",
                               SecondsSinceBoot() - ProcessStartSinceBoot()));

@@ -39,4 +39,18 @@ void DrawList::Add(const Picture& picture, const Affine& shape, const Rect& part
     quads.push_back({shape, texel(part.Min), texel(part.Max), tint});
 }
 
+bool DrawList::IsShown() const {
+    return shownValid && shown.TargetSize == targetSize && shown.Background == Background &&
+           shown.Edition == Textures.Edition() && shown.Quads == quads && shown.Calls == calls;
+}
+
+void DrawList::MarkShown() {
+    shown.TargetSize = targetSize;
+    shown.Background = Background;
+    shown.Edition = Textures.Edition();
+    shown.Quads = quads;
+    shown.Calls = calls;
+    shownValid = true;
+}
+
 }  // namespace Engine

@@ -19,6 +19,8 @@ struct Quad {
     Vec2 TexelTo;
     // Multiplies each texel. With no alpha and some colour, the quad adds light.
     Pixel Tint;
+
+    bool operator==(const Quad&) const = default;
 };
 
 struct DrawCall {
@@ -26,6 +28,8 @@ struct DrawCall {
     Rect Clip;
     std::size_t FirstQuad;
     std::size_t QuadCount;
+
+    bool operator==(const DrawCall&) const = default;
 };
 
 Pixel ToPixel(const Color& color);
@@ -63,14 +67,34 @@ public:
     bool MayRender() const { return WaitsForPictures || renderingSeconds < RenderingBudget; }
     void SpendRendering(double seconds) { renderingSeconds += seconds; }
 
+    // Whether the list gives the same pixels as it did when last marked shown. The pages only ever grow
+    // within an edition, so a place on them holds the same texels for as long as the edition lasts: a text
+    // rendered anew or a picture packed later lies elsewhere, and changes the list.
+    bool IsShown() const;
+    // The target holds the list's picture now.
+    void MarkShown();
+    // The target no longer holds what was shown: it was exposed, resized or lost.
+    void ForgetShown() { shownValid = false; }
+
 private:
     static constexpr double RenderingBudget = 0.002;
+
+    // What decides the pixels of a frame, but for the pages' texels.
+    struct Commands {
+        Vec2Int TargetSize{0};
+        Color Background;
+        std::uint32_t Edition = 0;
+        std::vector<Quad> Quads;
+        std::vector<DrawCall> Calls;
+    };
 
     double renderingSeconds = 0;
     Vec2Int targetSize{0};
     Rect clip;
     std::vector<Quad> quads;
     std::vector<DrawCall> calls;
+    Commands shown;
+    bool shownValid = false;
 };
 
 }  // namespace Engine

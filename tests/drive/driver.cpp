@@ -118,6 +118,7 @@ void Driver::FailOnLoggedError() {
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         host.RunFrame();
+        if (AfterEachFrame) AfterEachFrame();
         FailOnLoggedError();
     }
 }

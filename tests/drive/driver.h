@@ -83,6 +83,8 @@ public:
     void LetClockRunOn(bool runOn) { clockRunsOn = runOn ? host.LetClockRunOn() : Engine::Subscription(); }
     void FailOnLoggedError();
 
+    // Runs after each frame of the scenario; it may fail the step.
+    std::function<void()> AfterEachFrame;
     // Null when the services run in another process.
     Services::Server* OwnServices = nullptr;
     // The folder of the scenario being played; empty for the standard input.

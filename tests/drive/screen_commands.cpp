@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "engine/core/strings.h"
+#include "engine/render/rasterizer.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/ui/text.h"
 #include "game/ui/kit/theme.h"
@@ -170,6 +173,72 @@ void PlainBehind(Driver&, const Arguments& words) {
     }
 }
 
+// Draws each frame as a window does, leaving out one whose list would show what is shown already, and once
+// more as if every frame were drawn. The two pictures must be the same in every frame.
+class FrameComparison {
+public:
+    explicit FrameComparison(int width) : size(width, width * Screen::Height / Screen::Width) {
+        list.WaitsForPictures = false;
+    }
+
+    void Check() {
+        ++frames;
+        DrawScene(list, size);
+        Rasterize(list, everyFrame);
+        if (!list.IsShown()) {
+            Rasterize(list, shown);
+            list.MarkShown();
+            ++drawn;
+        }
+        if (const std::optional<Vec2Int> at = FirstDifference(everyFrame, shown)) {
+            Fail(fmt::format(
+                "frame {} was left out, but its pixel at {},{} is {:08x} where the window shows {:08x}",
+                frames, at->x, at->y, everyFrame.At(at->x, at->y), shown.At(at->x, at->y)));
+        }
+    }
+
+    int Frames() const { return frames; }
+    int Drawn() const { return drawn; }
+
+private:
+    static std::optional<Vec2Int> FirstDifference(const Bitmap& one, const Bitmap& other) {
+        for (int y = 0; y < one.Height(); ++y) {
+            const Pixel* row = one.Row(y);
+            const Pixel* differing = std::mismatch(row, row + one.Width(), other.Row(y)).first;
+            if (differing != row + one.Width()) return Vec2Int(differing - row, y);
+        }
+        return std::nullopt;
+    }
+
+    Vec2Int size;
+    DrawList list;
+    Bitmap everyFrame, shown;
+    int frames = 0, drawn = 0;
+};
+
+// The comparison of this process; a restart begins without one.
+std::unique_ptr<FrameComparison>& TheComparison() {
+    static std::unique_ptr<FrameComparison> comparison;
+    return comparison;
+}
+
+void CompareFrames(Driver& driver, const Arguments& words) {
+    if (words[0] != "on" && words[0] != "off") Fail("expected on or off");
+    std::unique_ptr<FrameComparison>& comparison = TheComparison();
+    if (words[0] == "on") {
+        const auto width = static_cast<int>(std::clamp(words.Number(1, Screen::Width / 4), 16.0, 4096.0));
+        comparison = std::make_unique<FrameComparison>(width);
+        driver.AfterEachFrame = [] { TheComparison()->Check(); };
+        return;
+    }
+    if (!comparison) Fail("the frames are not being compared");
+    driver.AfterEachFrame = nullptr;
+    const std::unique_ptr<FrameComparison> ended = std::move(comparison);
+    fmt::print("{} of {} frames were drawn.\n", ended->Drawn(), ended->Frames());
+    std::fflush(stdout);
+    if (ended->Drawn() == ended->Frames()) Fail("every frame was drawn, so none was left out to compare");
+}
+
 }  // namespace
 
 void AddScreenCommands(Driver& driver) {
@@ -184,6 +253,7 @@ void AddScreenCommands(Driver& driver) {
     driver.AddCommand("readable NODE [SIZE]", Readable);
     driver.AddCommand("plain-behind NODE [SPREAD]", PlainBehind);
     driver.AddCommand("gap NODE OTHER top|bottom|left|right MOST", Gap);
+    driver.AddCommand("compare-frames on|off [WIDTH]", CompareFrames);
 }
 
 }  // namespace Drive

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/core/errors.h"
@@ -176,6 +177,43 @@ TEST_F(Drawing, SpritesAndTextsShareADrawCallAndSurviveRecycledPages) {
     Rasterize(list, picture);
     EXPECT_EQ(list.Textures.Pages().size(), 1u);
     EXPECT_EQ(picture.At(50, 104), Red);
+}
+
+// A window draws a frame only when its list would change a pixel of what it shows.
+TEST_F(Drawing, AListKnowsWhetherItWouldShowWhatIsShownAlready) {
+    Node& canvas = AddCanvas(root, "canvas").GetNode();
+    Image& square = AddImage(canvas, "square", &Sprite::White());
+    square.GetRect().Place({0, 0}, {200, 200});
+    Text& label = AddText(canvas, "label", "AB", {.Size = 60});
+    label.GetRect().Place({0, 400}, {400, 100});
+    DrawList list;
+    Vec2Int size{108, 216};
+    // Answers whether the frame had to be drawn, and draws it.
+    const auto drawn = [&] {
+        Testing::RunFrames();
+        DrawScene(list, size);
+        const bool shown = list.IsShown();
+        list.MarkShown();
+        return !shown;
+    };
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        // Packed again in the same order, on pages of their own.
+        {"the pages started afresh", [&] { list.Textures = {}; }},
+        {"a tint", [&] { square.Color = Colors::Red; }},
+        {"a move", [&] { square.GetRect().Place({1, 0}, {200, 200}); }},
+        {"words of the same size, rendered anew", [&] { label.SetText("BA"); }},
+        {"the background", [&] { camera.Background = Colors::Blue; }},
+        {"the size", [&] { size = {216, 432}; }},
+        {"a target that lost its pixels", [&] { list.ForgetShown(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(drawn()) << change;
+        EXPECT_FALSE(drawn()) << change;
+    }
 }
 
 // A window's list never waits: a sprite shows once the pool has made its copy, and texts once a frame has had
