@@ -33,10 +33,14 @@ bool ForgetOfflineGame() {
 }
 
 struct Launched {
+    // On a temporary device unless a folder is given.
+    explicit Launched(const std::filesystem::path& folder = {})
+        : Application({.DataDirectory = folder.empty() ? Device.Path : folder}) {}
+
     const bool Forgotten = ForgetOfflineGame();
     HeadlessHost Host;
     const DataFolder::Temporary Device;
-    const App::Application Application{{.DataDirectory = Device.Path}};
+    const App::Application Application;
 };
 
 std::unique_ptr<Launched>& TheGame() {
@@ -67,6 +71,12 @@ HeadlessHost& LaunchedGame() {
 
 void EndLaunchedGame() {
     TheGame().reset();
+}
+
+void MakeReturningPlayer(const std::filesystem::path& folder) {
+    TheGame() = std::make_unique<Launched>(folder);
+    PlayFirstStart();
+    EndLaunchedGame();
 }
 
 double SecondsOf(const std::function<void()>& work) {

@@ -16,10 +16,16 @@ int main(int argc, char** argv) {
             fmt::print("{}\n", Engine::ProgramVersion());
             return EXIT_SUCCESS;
         }
+        if (argument == "--returning-player" && i + 1 < argc) {
+            Bench::MakeReturningPlayer(argv[i + 1]);
+            return EXIT_SUCCESS;
+        }
         if (argument == "--help" || argument == "-h") {
             fmt::print(
                 "Measures the speed of Tovrenhal: tables, the engine, battles and the way to the lobby.\n"
-                "Usage: tovrenhal-bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [...]\n\n"
+                "Usage: tovrenhal-bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [...]\n"
+                "       tovrenhal-bench --returning-player DIR\n"
+                "           leaves in DIR the data folder of a player past the lessons, for a window\n\n"
                 "The options, which Google Benchmark reads:\n");
             // Google Benchmark prints its own options, and ends the program.
             argv[i] = const_cast<char*>("--help");

@@ -10,7 +10,8 @@ usage() {
 usage: bench/performance.sh [--keep DIR]
 
 Builds the release, runs every benchmark, then starts the game in a window under Xvfb for the first frame,
-the resident memory in the first lesson and the processor time while the window is hidden. Prints a table of
+the processor on the still download question, the resident memory in the first lesson and the processor time
+while the window is hidden, and again for a returning player in the lobby and in a play. Prints a table of
 figures and marks, and fails when one misses its mark.
 
   --keep DIR   keep the raw results there (the benchmarks' JSON, the game's log, the window's figures)
@@ -18,17 +19,23 @@ figures and marks, and fails when one misses its mark.
 EOF
 }
 
+# open_window GAME DATA LOG: starts the game on that data folder, drawn by the processor and without sound, and
+# waits for its window. Sets pid, which the callers' traps read, and the caller's window, WIDTH and HEIGHT.
+open_window() {
+    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$1" --data-dir "$2" >"$3" 2>&1 &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tovrenhal$') || fail "no window opened"
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+}
+
 # Runs inside xvfb-run: window_figures GAME OUT. Writes "name value" lines to OUT.
 window_figures() {
-    local game=$1 out=$2 window
+    local game=$1 out=$2 window WIDTH HEIGHT
     # Not local: the trap reads them at the end.
     data=$(mktemp -d)
-    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$game" --data-dir "$data/device" >"$out.log" 2>&1 &
-    pid=$!
+    pid=
     trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null; rm -rf "$data"' EXIT
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tovrenhal$') || fail "no window opened"
-    local WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    open_window "$game" "$data/device" "$out.log"
 
     local first=
     for _ in $(seq 100); do
@@ -38,9 +45,12 @@ window_figures() {
     done
     echo "first_frame_s ${first:-nan}" >>"$out"
 
+    # The download question stands still.
+    sleep 5
+    echo "question_cpu_percent $(cpu_percent "$pid" 10)" >>"$out"
+
     # A new player accepts the download and comes to the first lesson. The button is at 725,1312 of the
     # 1080 x 2160 screen; taps there during the lesson only move it on.
-    sleep 5
     for _ in $(seq 8); do
         xdotool mousemove --window "$window" $((725 * WIDTH / 1080)) $((1312 * HEIGHT / 2160)) click 1
         sleep 1.5
@@ -64,6 +74,35 @@ window_figures() {
     pid=
 }
 
+# Runs inside xvfb-run: returning_figures GAME DEVICE OUT. A player past the lessons comes to the lobby, then
+# plays its stage with the wave under way. Appends "name value" lines to OUT.
+returning_figures() {
+    local game=$1 device=$2 out=$3 window WIDTH HEIGHT
+    pid=
+    trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null' EXIT
+    open_window "$game" "$device" "$out.returning.log"
+    # tap X Y: a point of the 1080 x 2160 screen, from its top left.
+    tap() { xdotool mousemove --window "$window" $(($1 * WIDTH / 1080)) $(($2 * HEIGHT / 2160)) click 1; }
+
+    # The lobby's entrance is over by then.
+    sleep 8
+    echo "lobby_cpu_percent $(cpu_percent "$pid" 10)" >>"$out"
+    # Play; the four placements go to the bin; the wave starts.
+    tap 540 1846
+    sleep 3
+    for _ in 1 2 3 4; do
+        tap 210 2000
+        sleep 1
+    done
+    tap 540 1905
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || fail "the game ended by itself: $(tail -n 5 "$out.returning.log")"
+    echo "play_cpu_percent $(cpu_percent "$pid" 10)" >>"$out"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game did not close cleanly"
+    pid=
+}
+
 # cpu_percent PID SECONDS: the processor time the process takes over that time, in per cent of one core.
 cpu_percent() {
     local before after rate
@@ -77,6 +116,10 @@ cpu_percent() {
 
 if [[ ${1:-} == --window-figures ]]; then
     window_figures "$2" "$3"
+    exit
+fi
+if [[ ${1:-} == --returning-figures ]]; then
+    returning_figures "$2" "$3" "$4"
     exit
 fi
 
@@ -98,6 +141,11 @@ build/release/bin/tovrenhal-bench --benchmark_out="$results/bench.json" --benchm
 step "The game in a window"
 rm -f "$results/window.txt"
 xvfb-run -a -s '-screen 0 1280x1024x24' "$0" --window-figures build/release/bin/tovrenhal "$results/window.txt"
+device=$(mktemp -d)
+build/release/bin/tovrenhal-bench --returning-player "$device/device"
+xvfb-run -a -s '-screen 0 1280x1024x24' "$0" --returning-figures build/release/bin/tovrenhal "$device/device" \
+    "$results/window.txt" || { rm -rf "$device"; exit 1; }
+rm -rf "$device"
 
 step "Figures"
 python3 - "$results/bench.json" "$results/window.txt" <<'EOF'
@@ -138,6 +186,8 @@ figures = [
     ("resident in the first lesson, no graphics driver", float(window["resident_MiB"]), "MiB", 150, "max"),
     ("graphics driver libraries loaded", float(window["graphics_drivers"]), "", 0, "max"),
     ("processor while the window is hidden", float(window["hidden_cpu_percent"]), "% of a core", 2, "max"),
+    ("processor on a still screen: the download question", float(window["question_cpu_percent"]), "% of a core",
+     2, "max"),
 ]
 missed = 0
 print(f"{'figure':55} {'measured':>10}  mark")
@@ -156,7 +206,8 @@ print(f"  longest frames by the clock on the wall: lobby swipes {counter('LobbyS
 print("  popups, processor / wall: " + ", ".join(
     f"{name} {popups[name + '_cpu_ms']:.1f} / {popups[name + '_ms']:.1f} ms" for name in
     ("settings", "heroes", "store", "pass")))
-print(f"  in the window: peak resident {float(window['peak_resident_MiB']):.1f} MiB, processor while shown "
-      f"{window['shown_cpu_percent']}% of a core")
+print(f"  in the window: peak resident {float(window['peak_resident_MiB']):.1f} MiB; processor, in % of a core, "
+      f"in the first lesson {window['shown_cpu_percent']}, in the lobby {window['lobby_cpu_percent']}, in a play "
+      f"with its wave under way {window['play_cpu_percent']}")
 sys.exit(1 if missed else 0)
 EOF
