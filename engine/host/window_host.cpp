@@ -229,14 +229,18 @@ double WindowHost::BeginFrame() {
     return now - std::exchange(window->LastFrame, now);
 }
 
-// A frame that would show what the window already shows is neither drawn nor presented.
+// A frame that would show what the window already shows is neither drawn nor presented, and one that changes
+// a part of it draws that part.
 void WindowHost::Present() {
     if (window->Minimized) return;
     const Vec2Int output = window->Backend->OutputSize();
     const Rect picture = FitScreen(output);
     DrawScene(window->List, picture.Size());
-    if (window->List.IsShown() && window->ShownOutput == output) return;
-    window->Backend->Present(window->List, picture.Min);
+    const std::vector<Rect> changed = window->ShownOutput == output
+                                          ? window->List.ChangedSinceShown()
+                                          : std::vector<Rect>{{Vec2(0), picture.Size()}};
+    if (changed.empty()) return;
+    window->Backend->Present(window->List, picture.Min, changed);
     window->List.MarkShown();
     window->ShownOutput = output;
     if (!std::exchange(window->Shown, true)) {

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Engine {
 
@@ -10,6 +11,43 @@ Pixel ToPixel(const Color& color) {
     const auto channel = [&](float value) { return static_cast<Pixel>(unit(value) * alpha + 0.5f); };
     return channel(1) << 24 | channel(color.R) << 16 | channel(color.G) << 8 | channel(color.B);
 }
+
+namespace {
+
+const DrawCall& CallOf(const std::vector<DrawCall>& calls, std::size_t quad) {
+    return *std::prev(std::ranges::upper_bound(calls, quad, {}, &DrawCall::FirstQuad));
+}
+
+// The whole pixels that a quad may touch, with one more around them for rounding.
+Rect Covered(const Quad& quad, const DrawCall& call) {
+    const Rect bounds = quad.Shape.Bounds({Vec2(0), Vec2(1)}).Intersection(call.Clip);
+    if (bounds.IsEmpty()) return {};
+    return {glm::floor(bounds.Min) - 1.0f, glm::ceil(bounds.Max) + 1.0f};
+}
+
+Rect Enclose(const Rect& one, const Rect& other) {
+    return {glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)};
+}
+
+// Parts that overlap, or nearly, become one; past a few, all do.
+void AddPart(std::vector<Rect>& parts, Rect part) {
+    constexpr std::size_t MostParts = 8;
+    constexpr float Near = 16;
+    for (auto other = parts.begin(); other != parts.end();) {
+        if (Rect{other->Min - Near, other->Max + Near}.Overlaps(part)) {
+            part = Enclose(part, *other);
+            parts.erase(other);
+            other = parts.begin();
+        } else {
+            ++other;
+        }
+    }
+    parts.push_back(part);
+    if (parts.size() > MostParts)
+        parts = {std::accumulate(parts.begin(), parts.end(), parts.front(), Enclose)};
+}
+
+}  // namespace
 
 void DrawList::Begin(Vec2Int size) {
     targetSize = size;
@@ -39,9 +77,44 @@ void DrawList::Add(const Picture& picture, const Affine& shape, const Rect& part
     quads.push_back({shape, texel(part.Min), texel(part.Max), tint});
 }
 
-bool DrawList::IsShown() const {
-    return shownValid && shown.TargetSize == targetSize && shown.Background == Background &&
-           shown.Edition == Textures.Edition() && shown.Quads == quads && shown.Calls == calls;
+std::vector<Rect> DrawList::ChangedSinceShown() const {
+    const Rect whole{Vec2(0), targetSize};
+    if (!shownValid || shown.TargetSize != targetSize || shown.Background != Background ||
+        shown.Edition != Textures.Edition()) {
+        return {whole};
+    }
+    std::vector<Rect> changed;
+    // A pixel that no quad covers whose place in the order differs, then or now, is the same.
+    const auto covers = [&](const std::vector<Quad>& someQuads, const std::vector<DrawCall>& someCalls,
+                            std::size_t from, std::size_t to) {
+        for (std::size_t index = from; index < to; ++index) {
+            const Rect area = Covered(someQuads[index], CallOf(someCalls, index)).Intersection(whole);
+            if (!area.IsEmpty()) AddPart(changed, area);
+        }
+    };
+    const auto same = [&](std::size_t was, std::size_t is) {
+        const DrawCall& before = CallOf(shown.Calls, was);
+        const DrawCall& now = CallOf(calls, is);
+        return shown.Quads[was] == quads[is] && before.Page == now.Page && before.Clip == now.Clip;
+    };
+
+    if (quads.size() == shown.Quads.size()) {
+        for (std::size_t index = 0; index < quads.size(); ++index) {
+            if (same(index, index)) continue;
+            covers(shown.Quads, shown.Calls, index, index + 1);
+            covers(quads, calls, index, index + 1);
+        }
+        return changed;
+    }
+    // Quads came or went: what lies between the same beginning and the same end differs.
+    const std::size_t shorter = std::min(quads.size(), shown.Quads.size());
+    std::size_t first = 0;
+    while (first < shorter && same(first, first)) ++first;
+    std::size_t last = 0;
+    while (first + last < shorter && same(shown.Quads.size() - 1 - last, quads.size() - 1 - last)) ++last;
+    covers(shown.Quads, shown.Calls, first, shown.Quads.size() - last);
+    covers(quads, calls, first, quads.size() - last);
+    return changed;
 }
 
 void DrawList::MarkShown() {

@@ -67,10 +67,12 @@ public:
     bool MayRender() const { return WaitsForPictures || renderingSeconds < RenderingBudget; }
     void SpendRendering(double seconds) { renderingSeconds += seconds; }
 
-    // Whether the list gives the same pixels as it did when last marked shown. The pages only ever grow
-    // within an edition, so a place on them holds the same texels for as long as the edition lasts: a text
-    // rendered anew or a picture packed later lies elsewhere, and changes the list.
-    bool IsShown() const;
+    // The parts of the target where the list may give other pixels than it did when last marked shown, apart
+    // from each other: none when it gives the same picture, and all of the target when it was not shown or
+    // differs in size, background or pages. The pages only ever grow within an edition, so a place on them
+    // holds the same texels for as long as the edition lasts: a text rendered anew or a picture packed later
+    // lies elsewhere, and changes the list.
+    std::vector<Rect> ChangedSinceShown() const;
     // The target holds the list's picture now.
     void MarkShown();
     // The target no longer holds what was shown: it was exposed, resized or lost.

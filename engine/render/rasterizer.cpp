@@ -93,8 +93,10 @@ void KeepInsideUnit(float start, float slope, float& from, float& to) {
     to = std::min(to, std::max(atZero, atOne));
 }
 
-void DrawQuad(const Quad& quad, const Bitmap& page, const Rect& clip, Bitmap& target) {
-    const Rect area = quad.Shape.Bounds({Vec2(0), Vec2(1)}).Intersection(clip);
+// Draws the quad inside the call's clip and the band. Each row is stepped from where it enters the clip,
+// wherever the band begins, so that a part of the frame drawn alone has the very pixels of the whole.
+void DrawQuad(const Quad& quad, const Bitmap& page, const Rect& clip, const Rect& band, Bitmap& target) {
+    const Rect area = quad.Shape.Bounds({Vec2(0), Vec2(1)}).Intersection(clip).Intersection(band);
     if (area.IsEmpty() || std::abs(quad.Shape.Determinant()) < 1e-3f) return;
 
     const Affine toSquare = quad.Shape.Inverse();
@@ -111,22 +113,31 @@ void DrawQuad(const Quad& quad, const Bitmap& page, const Rect& clip, Bitmap& ta
         if (!(from < to)) continue;
 
         const Vec2 firstTexel = quad.TexelFrom + (rowStart + toSquare.X * from) * texels - 0.5f;
-        const std::span span(target.Row(y) + static_cast<int>(from), static_cast<std::size_t>(to - from));
-        DrawSpan(span, page, Fixed(firstTexel), step, quad.Tint);
+        const float skipped = std::max(band.Min.x - from, 0.0f);
+        const float end = std::min(to, band.Max.x);
+        if (!(from + skipped < end)) continue;
+        Fixed at(firstTexel);
+        at.X += step.X * static_cast<std::int64_t>(skipped);
+        at.Y += step.Y * static_cast<std::int64_t>(skipped);
+        const std::span span(target.Row(y) + static_cast<int>(from + skipped),
+                             static_cast<std::size_t>(end - from - skipped));
+        DrawSpan(span, page, at, step, quad.Tint);
     }
 }
 
-void DrawBand(const DrawList& list, int top, Bitmap& target) {
-    const int bottom = std::min(top + BandHeight, target.Height());
-    std::fill(target.Row(top), target.Row(bottom), ToPixel(list.Background.WithAlpha(1)));
+// Draws the rows from `top` of the band inside `area`.
+void DrawBand(const DrawList& list, int top, const Rect& area, Bitmap& target) {
+    const Rect band = area.Intersection({Vec2(area.Min.x, top), Vec2(area.Max.x, top + BandHeight)});
+    const auto left = static_cast<int>(band.Min.x);
+    const auto width = static_cast<std::size_t>(band.Width());
+    for (auto y = static_cast<int>(band.Min.y); static_cast<float>(y) < band.Max.y; ++y)
+        std::fill_n(target.Row(y) + left, width, ToPixel(list.Background.WithAlpha(1)));
 
-    const Rect band{Vec2(0, top), Vec2(target.Width(), bottom)};
     for (const DrawCall& call : list.Calls()) {
-        const Rect clip = call.Clip.Intersection(band);
-        if (clip.IsEmpty()) continue;
+        if (call.Clip.Intersection(band).IsEmpty()) continue;
         const Bitmap& page = list.Textures.Pages()[static_cast<std::size_t>(call.Page)].Pixels;
         for (const Quad& quad : std::span(list.Quads()).subspan(call.FirstQuad, call.QuadCount)) {
-            DrawQuad(quad, page, clip, target);
+            DrawQuad(quad, page, call.Clip, band, target);
         }
     }
 }
@@ -135,14 +146,21 @@ void DrawBand(const DrawList& list, int top, Bitmap& target) {
 
 void Rasterize(const DrawList& list, Bitmap& target) {
     if (target.Size() != list.TargetSize()) target = Bitmap(list.TargetSize());
+    Rasterize(list, target, {Vec2(0), list.TargetSize()});
+}
 
-    std::atomic<int> nextTop = 0;
+void Rasterize(const DrawList& list, Bitmap& target, const Rect& part) {
+    const Rect area = Rect{glm::floor(part.Min), glm::ceil(part.Max)}.Intersection({Vec2(0), target.Size()});
+    if (area.IsEmpty()) return;
+    const auto bottom = static_cast<int>(area.Max.y);
+    std::atomic<int> nextTop = static_cast<int>(area.Min.y);
     const auto drawBands = [&] {
-        for (int top = 0; (top = nextTop.fetch_add(BandHeight)) < target.Height();)
-            DrawBand(list, top, target);
+        for (int top = 0; (top = nextTop.fetch_add(BandHeight)) < bottom;) DrawBand(list, top, area, target);
     };
+    const auto bands =
+        static_cast<unsigned>((bottom - static_cast<int>(area.Min.y) + BandHeight - 1) / BandHeight);
     std::vector<std::jthread> helpers;
-    const unsigned threads = std::min(std::thread::hardware_concurrency(), MostThreads);
+    const unsigned threads = std::min({std::thread::hardware_concurrency(), MostThreads, bands});
     while (helpers.size() + 1 < threads) helpers.emplace_back(drawBands);
     drawBands();
 }

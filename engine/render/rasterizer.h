@@ -9,5 +9,8 @@ namespace Engine {
 
 // Gives `target` the list's size and draws the whole frame on it.
 void Rasterize(const DrawList& list, Bitmap& target);
+// Draws only the `part` of the frame, in pixels of the target, which keeps its pixels elsewhere. The target
+// has the list's size already.
+void Rasterize(const DrawList& list, Bitmap& target, const Rect& part);
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 #include <vector>
@@ -57,7 +58,8 @@ public:
         return size;
     }
 
-    void Present(DrawList& list, Vec2Int corner) override {
+    // A graphics card draws the whole frame: what a window shows after a present is not kept.
+    void Present(DrawList& list, Vec2Int corner, std::span<const Rect>) override {
         Upload(list.Textures);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SetColor(BarColor);
@@ -126,24 +128,47 @@ public:
 
     Vec2Int OutputSize() const override { return {Surface()->w, Surface()->h}; }
 
-    void Present(DrawList& list, Vec2Int corner) override {
-        Rasterize(list, frame);
-        const Owned<SDL_Surface> source(
-            Checked(SDL_CreateRGBSurfaceWithFormatFrom(frame.Row(0), frame.Width(), frame.Height(), 32,
-                                                       frame.Width() * BytesPerPixel, SDL_PIXELFORMAT_RGB888),
-                    "a frame"));
-        SDL_Surface* target = Surface();
-        SDL_Rect place = ToSdl(Rect::FromSize(corner, frame.Size()));
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, BarColor.r, BarColor.g, BarColor.b));
-        SDL_BlitSurface(source.get(), nullptr, target, &place);
-        SDL_UpdateWindowSurface(window);
+    void Present(DrawList& list, Vec2Int corner, std::span<const Rect> changed) override {
+        const Rect whole{Vec2(0), list.TargetSize()};
+        const auto coversAll = [&](const Rect& part) { return part.Intersection(whole) == whole; };
+        if (frame.Size() != list.TargetSize() || std::ranges::any_of(changed, coversAll)) {
+            Rasterize(list, frame);
+            const Owned<SDL_Surface> source = SurfaceOfFrame();
+            SDL_Surface* target = Surface();
+            SDL_Rect place = ToSdl(Rect::FromSize(corner, frame.Size()));
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, BarColor.r, BarColor.g, BarColor.b));
+            SDL_BlitSurface(source.get(), nullptr, target, &place);
+            SDL_UpdateWindowSurface(window);
+            return;
+        }
+        const Owned<SDL_Surface> source = SurfaceOfFrame();
+        places.clear();
+        for (const Rect& changedPart : changed) {
+            const Rect part =
+                Rect{glm::floor(changedPart.Min), glm::ceil(changedPart.Max)}.Intersection(whole);
+            if (part.IsEmpty()) continue;
+            Rasterize(list, frame, part);
+            SDL_Rect from = ToSdl(part);
+            places.push_back(ToSdl({part.Min + Vec2(corner), part.Max + Vec2(corner)}));
+            SDL_BlitSurface(source.get(), &from, Surface(), &places.back());
+        }
+        if (!places.empty())
+            SDL_UpdateWindowSurfaceRects(window, places.data(), static_cast<int>(places.size()));
     }
 
 private:
     SDL_Surface* Surface() const { return Checked(SDL_GetWindowSurface(window), "a window surface"); }
 
+    Owned<SDL_Surface> SurfaceOfFrame() {
+        return Owned<SDL_Surface>(
+            Checked(SDL_CreateRGBSurfaceWithFormatFrom(frame.Row(0), frame.Width(), frame.Height(), 32,
+                                                       frame.Width() * BytesPerPixel, SDL_PIXELFORMAT_RGB888),
+                    "a frame"));
+    }
+
     SDL_Window* window;
     Bitmap frame;
+    std::vector<SDL_Rect> places;
 };
 
 // A driver that only imitates a graphics card is slower than drawing the frame ourselves.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/render/draw_list.h"
 
@@ -17,8 +18,10 @@ public:
 
     // The size of the window in pixels.
     virtual Vec2Int OutputSize() const = 0;
-    // Shows the list with its top left at `corner`, and plain bars around it.
-    virtual void Present(DrawList& list, Vec2Int corner) = 0;
+    // Shows the list with its top left at `corner`, and plain bars around it. Only the `changed` parts of the
+    // list, in its pixels, need be drawn anew, as the window shows the list's last frame elsewhere; a part
+    // that covers the list draws all of the window.
+    virtual void Present(DrawList& list, Vec2Int corner, std::span<const Rect> changed) = 0;
 };
 
 }  // namespace Engine

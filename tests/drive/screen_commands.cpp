@@ -173,8 +173,8 @@ void PlainBehind(Driver&, const Arguments& words) {
     }
 }
 
-// Draws each frame as a window does, leaving out one whose list would show what is shown already, and once
-// more as if every frame were drawn. The two pictures must be the same in every frame.
+// Draws each frame as a window does, leaving out one whose list would show what is shown already and drawing
+// only the part of it that changed, and once more whole. The two pictures must be the same in every frame.
 class FrameComparison {
 public:
     explicit FrameComparison(int width) : size(width, width * Screen::Height / Screen::Width) {
@@ -185,8 +185,13 @@ public:
         ++frames;
         DrawScene(list, size);
         Rasterize(list, everyFrame);
-        if (!list.IsShown()) {
-            Rasterize(list, shown);
+        const std::vector<Rect> changed = list.ChangedSinceShown();
+        if (!changed.empty()) {
+            if (shown.Size() != size) shown = Bitmap(size);
+            for (const Rect& part : changed) {
+                Rasterize(list, shown, part);
+                drawnPixels += static_cast<double>(part.Width() * part.Height());
+            }
             list.MarkShown();
             ++drawn;
         }
@@ -199,6 +204,8 @@ public:
 
     int Frames() const { return frames; }
     int Drawn() const { return drawn; }
+    // Of the pixels of the frames drawn.
+    double DrawnShare() const { return drawn > 0 ? drawnPixels / drawn / size.x / size.y : 0; }
 
 private:
     static std::optional<Vec2Int> FirstDifference(const Bitmap& one, const Bitmap& other) {
@@ -214,6 +221,7 @@ private:
     DrawList list;
     Bitmap everyFrame, shown;
     int frames = 0, drawn = 0;
+    double drawnPixels = 0;
 };
 
 // The comparison of this process; a restart begins without one.
@@ -234,7 +242,8 @@ void CompareFrames(Driver& driver, const Arguments& words) {
     if (!comparison) Fail("the frames are not being compared");
     driver.AfterEachFrame = nullptr;
     const std::unique_ptr<FrameComparison> ended = std::move(comparison);
-    fmt::print("{} of {} frames were drawn.\n", ended->Drawn(), ended->Frames());
+    fmt::print("{} of {} frames were drawn, {:.0f} % of their pixels.\n", ended->Drawn(), ended->Frames(),
+               ended->DrawnShare() * 100);
     std::fflush(stdout);
     if (ended->Drawn() == ended->Frames()) Fail("every frame was drawn, so none was left out to compare");
 }

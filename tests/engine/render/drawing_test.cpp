@@ -192,9 +192,9 @@ TEST_F(Drawing, AListKnowsWhetherItWouldShowWhatIsShownAlready) {
     const auto drawn = [&] {
         Testing::RunFrames();
         DrawScene(list, size);
-        const bool shown = list.IsShown();
+        const bool changed = !list.ChangedSinceShown().empty();
         list.MarkShown();
-        return !shown;
+        return changed;
     };
     EXPECT_TRUE(drawn());
     EXPECT_FALSE(drawn());
@@ -213,6 +213,48 @@ TEST_F(Drawing, AListKnowsWhetherItWouldShowWhatIsShownAlready) {
         make();
         EXPECT_TRUE(drawn()) << change;
         EXPECT_FALSE(drawn()) << change;
+    }
+}
+
+// Where a part of the frame changes, drawing that part over the last frame gives the pixels of the whole.
+TEST_F(Drawing, APartThatChangedIsDrawnAsTheWholeFrameWouldBe) {
+    Node& canvas = AddCanvas(root, "canvas").GetNode();
+    AddFill(canvas, "ground", Colors::Green).GetRect().Place({0, 0}, {1080, 2160});
+    Image& mover = AddImage(canvas, "mover", &Sprite::White(), Colors::Red.WithAlpha(0.7f));
+    mover.GetRect().Place({-300, 0}, {133, 77});
+    AddText(canvas, "label", "Words that stay", {}).GetRect().Place({0, 600}, {800, 100});
+    Node* comer = nullptr;
+    DrawList list;
+    Bitmap shown;
+    DrawScene(list, {270, 540});
+    Rasterize(list, shown);
+    list.MarkShown();
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a step", [&] { mover.GetRect().Place({-290.3f, 3.7f}, {133, 77}); }},
+        {"a turn", [&] { mover.GetNode().SetLocalRotation(20); }},
+        {"one more",
+         [&] {
+             comer = &AddFill(canvas, "comer", Colors::Blue).GetRect().Place({300, -700}, {90, 90}).GetNode();
+         }},
+        {"one less", [&] { comer->SetActive(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        Testing::RunFrames();
+        DrawScene(list, {270, 540});
+        const std::vector<Rect> changed = list.ChangedSinceShown();
+        EXPECT_FALSE(changed.empty()) << change;
+        float area = 0;
+        for (const Rect& part : changed) {
+            area += part.Width() * part.Height();
+            Rasterize(list, shown, part);
+        }
+        EXPECT_LT(area, 270 * 540 / 8) << change;
+        list.MarkShown();
+        Bitmap whole;
+        Rasterize(list, whole);
+        EXPECT_TRUE(std::equal(whole.Row(0), whole.Row(540), shown.Row(0))) << change;
     }
 }
 
