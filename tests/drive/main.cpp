@@ -40,8 +40,9 @@ int Play(Drive::Driver& driver, const std::string& file, App::Options options, s
     std::ifstream opened(file);
     if (file != "-" && (!opened || std::filesystem::is_directory(file)))
         throw Engine::IOException("cannot read " + file);
-    const Engine::DataFolder::Temporary freshDevice;
-    if (options.DataDirectory.empty()) options.DataDirectory = freshDevice.Path;
+    // Only a run without a data folder of its own makes one, since a killed run leaves it behind.
+    std::optional<Engine::DataFolder::Temporary> freshDevice;
+    if (options.DataDirectory.empty()) options.DataDirectory = freshDevice.emplace().Path;
     std::optional<int> restartLine;
     {
         Drive::SaveJournal* journalled = nullptr;
