@@ -114,6 +114,7 @@ void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection));
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseException(message);
+    if ((status & 0xff) == SQLITE_FULL) throw DiskFullException(file.string(), message);
     if (const int kind = status & 0xff;
         kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_PERM || kind == SQLITE_READONLY)
         throw FileFaultException(file, message);

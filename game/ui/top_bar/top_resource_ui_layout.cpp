@@ -12,6 +12,7 @@ TopResourceUI& TopResourceUI::Build(Node& parent, std::string name, Data::ItemKi
         TopResourceUI& entry = node.Add<TopResourceUI>();
         entry.itemKind = kind;
         if (entry.IsStamina()) entry.BuildTimer();
+        if (kind == Data::ItemKind::Gold) entry.BuildUnsaved();
         entry.BuildPlate();
     });
     return *root.Get<TopResourceUI>();
@@ -33,6 +34,17 @@ void TopResourceUI::BuildTimer() {
     textTimer = &Kit::Label(*objTimer, "textTimer", 30, Theme::Lilac);
     textTimer->GetRect().Stretch({14, 2, 14, 34});
     objTimer->SetActive(false);
+}
+
+void TopResourceUI::BuildUnsaved() {
+    objectUnsaved = &Kit::Panel(GetNode(), "objectUnsaved", Kit::Surface::Shade)
+                         .GetRect()
+                         .Place(Alignment::Bottom, {10, -44}, {260, 80})
+                         .GetNode();
+    Kit::Localized(Kit::Label(*objectUnsaved, "textUnsaved", 30, Theme::Bad), "Save_Failed_Title")
+        .GetRect()
+        .Stretch({14, 2, 14, 34});
+    objectUnsaved->SetActive(false);
 }
 
 void TopResourceUI::BuildPlate() {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace Testing {
 namespace {
@@ -18,7 +19,9 @@ std::atomic<int> failing = 0;
 std::atomic<FaultyDisk::Fault> fault = FaultyDisk::Fault::Error;
 std::atomic<int> faults = 0;
 
+// Kept after the layer has gone, for the files that were opened through it and are still open.
 sqlite3_vfs* underlying = nullptr;
+bool installed = false;
 sqlite3_vfs layer{};
 sqlite3_io_methods methods{};
 
@@ -136,8 +139,8 @@ int FullPathname(sqlite3_vfs*, const char* name, int size, char* full) {
 }  // namespace
 
 FaultyDisk::FaultyDisk() {
-    if (underlying) throw std::logic_error("a faulty disk is already installed");
-    underlying = sqlite3_vfs_find(nullptr);
+    if (std::exchange(installed, true)) throw std::logic_error("a faulty disk is already installed");
+    if (!underlying) underlying = sqlite3_vfs_find(nullptr);
     methods = {.iVersion = 3,
                .xClose = Close,
                .xRead = Read,
@@ -171,9 +174,11 @@ FaultyDisk::FaultyDisk() {
 }
 
 FaultyDisk::~FaultyDisk() {
+    SetFull(false);
+    FailChange(0, Fault::Error);
     sqlite3_vfs_unregister(&layer);
     sqlite3_vfs_register(underlying, 1);
-    underlying = nullptr;
+    installed = false;
 }
 
 void FaultyDisk::SetFull(bool isFull, const std::string& files) {

@@ -1,6 +1,7 @@
 // A file layer under SQLite that fails on purpose, for tests of what a save does when the disk does not take
 // it: as a full disk does, or at one chosen change to a file, with an error or with the end of the process.
-// It serves the databases opened while it is installed. The settings may be changed from any thread.
+// It serves the databases opened while it is installed, also after it has gone, when it fails nothing. The
+// settings may be changed from any thread.
 #pragma once
 
 #include <string>
