@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -53,6 +54,8 @@ int Change(sqlite3_file* file, int error) {
     if (number == failing && fault == FaultyDisk::Fault::Exit) _exit(EXIT_FAILURE);
     if (number != failing && !IsFull(Of(file))) return SQLITE_OK;
     ++faults;
+    // What SQLite reads back as the reason.
+    errno = ENOSPC;
     return error;
 }
 
