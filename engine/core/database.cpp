@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace Engine {
@@ -112,8 +114,13 @@ std::filesystem::path SetDamagedDatabaseAside(const std::filesystem::path& file)
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection));
+    std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection));
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseException(message);
+    if ((status & 0xff) == SQLITE_FULL) throw DiskFullException(file.string(), message);
+    // Growing the shared memory or a sync may meet the full disk too, which SQLite calls an I/O error.
+    const int reason = sqlite3_system_errno(connection);
+    if ((status & 0xff) == SQLITE_IOERR && (reason == ENOSPC || reason == EDQUOT))
+        throw DiskFullException(file.string(), fmt::format("{} ({})", message, std::strerror(reason)));
     if (const int kind = status & 0xff;
         kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_PERM || kind == SQLITE_READONLY)
         throw FileFaultException(file, message);

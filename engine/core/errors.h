@@ -47,6 +47,14 @@ ENGINE_DECLARE_EXCEPTION(CryptographicException, Exception, "The cryptographic o
 ENGINE_DECLARE_EXCEPTION(IOException, Exception, "An input or output operation failed.");
 ENGINE_DECLARE_EXCEPTION(FileNotFoundException, IOException, "The file was not found.");
 
+// A write that the disk had no room for.
+class DiskFullException : public IOException {
+public:
+    DiskFullException(std::string file, std::string message, std::exception_ptr inner = nullptr)
+        : IOException(std::move(message), std::move(inner)), File(std::move(file)) {}
+    const std::string File;
+};
+
 // The message ends in " (Parameter 'name')" when a parameter is named.
 class ArgumentException : public Exception {
 public:

@@ -54,6 +54,7 @@ Task<> DbClient::SaveChangesAsync() const {
         co_await Write(*saved);
     } catch (const std::exception& error) {
         saved->PrintCommitExceptionLog(error.what(), std::current_exception());
+        throw;
     }
 }
 

@@ -31,7 +31,7 @@ public:
                                                                  std::string documentPath);
 
     // Hands the write to the database before its first wait, so saves keep their order. A failed write is
-    // only logged; the next save sends the same fields again.
+    // logged and thrown; the next save sends the same fields again.
     Engine::Task<> SaveChangesAsync() const;
 
 private:

@@ -1,14 +1,83 @@
 #include "packages/save-store/firestore_client.h"
 
 #include "engine/core/task_scope.h"
+#include "engine/core/waits.h"
 #include "packages/save-store/firestore_listener.h"
 #include "packages/save-store/store_log.h"
 
 namespace Korvin::FirestoreDB {
 using namespace Engine;
 
+struct FirestoreClient::SaveState {
+    int Commits = 0;
+    int Kept = 0;
+    std::optional<SaveFailure> Failure;
+    bool Retrying = false;
+    bool Dropped = false;
+    Event<> Changed;
+};
+
+namespace {
+
+constexpr double RetrySeconds = 5;
+
+SaveFailure Describe(const std::exception& error, std::exception_ptr thrown) {
+    SaveFailure failure{error.what(), {}};
+    while (thrown && failure.FullFile.empty()) {
+        try {
+            std::rethrow_exception(std::exchange(thrown, nullptr));
+        } catch (const DiskFullException& full) {
+            failure.FullFile = full.File;
+        } catch (const Exception& wrapper) {
+            thrown = wrapper.InnerException();
+        } catch (...) {
+            // Not one of ours, so nothing more to learn.
+        }
+    }
+    return failure;
+}
+
+// False when the save failed, which is then noted.
+Task<bool> Save(DbClient client, std::shared_ptr<FirestoreClient::SaveState> state) {
+    const int commit = state->Commits;
+    std::optional<SaveFailure> failure;
+    try {
+        co_await client.SaveChangesAsync();
+    } catch (const std::exception& error) {
+        failure = Describe(error, std::current_exception());
+    }
+    // Saves reach the disk in their order, so a later one that is kept holds the fields of this one too.
+    if (!failure) state->Kept = std::max(state->Kept, commit);
+    state->Failure = std::move(failure);
+    state->Changed.Raise();
+    co_return !state->Failure;
+}
+
+Task<> RetryUntilKept(DbClient client, std::shared_ptr<FirestoreClient::SaveState> state) {
+    state->Retrying = true;
+    const Subscription retrying([state] { state->Retrying = false; });
+    while (state->Failure && !state->Dropped) {
+        co_await DelayReal(RetrySeconds);
+        if (!state->Failure || state->Dropped) break;
+        co_await Save(client, state);
+    }
+}
+
+Task<> Commit(DbClient client, std::shared_ptr<FirestoreClient::SaveState> state) {
+    if (!co_await Save(client, state) && !state->Retrying)
+        ApplicationTasks().Start(RetryUntilKept(client, state));
+}
+
+}  // namespace
+
 FirestoreClient::FirestoreClient(std::string collectionPath)
-    : DbService(std::move(collectionPath)), DbClient(DbService.GetWritable()) {}
+    : DbService(std::move(collectionPath)),
+      DbClient(DbService.GetWritable()),
+      saving(std::make_shared<SaveState>()) {}
+
+FirestoreClient::~FirestoreClient() {
+    saving->Dropped = true;
+}
 
 Task<> FirestoreClient::GetDocumentAsync(std::string customId) {
     DbDocument = co_await DbClient.GetMyDocumentAsync(std::move(customId));
@@ -19,7 +88,20 @@ Task<> FirestoreClient::GetDocumentAsync(std::string collectionPath, std::string
 }
 
 void FirestoreClient::Commit() {
-    ApplicationTasks().Start(DbClient.SaveChangesAsync());
+    ++saving->Commits;
+    ApplicationTasks().Start(FirestoreDB::Commit(DbClient, saving));
+}
+
+bool FirestoreClient::IsKept() const {
+    return saving->Kept == saving->Commits && !saving->Failure;
+}
+
+const std::optional<SaveFailure>& FirestoreClient::Failure() const {
+    return saving->Failure;
+}
+
+Event<>& FirestoreClient::SaveStateChanged() {
+    return saving->Changed;
 }
 
 DbDocument& FirestoreClient::Loaded() const {

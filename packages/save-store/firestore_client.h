@@ -2,13 +2,24 @@
 // makes its caller wait. Main thread only.
 #pragma once
 
+#include "engine/core/event.h"
 #include "packages/save-store/db_client.h"
 
 namespace Korvin::FirestoreDB {
 
+// Why the last save did not reach the device's disk.
+struct SaveFailure {
+    std::string Message;
+    // The file that had no room left for it; blank for any other failure.
+    std::string FullFile;
+};
+
 class FirestoreClient {
 public:
     explicit FirestoreClient(std::string collectionPath);
+    ~FirestoreClient();
+    FirestoreClient(const FirestoreClient&) = delete;
+    FirestoreClient& operator=(const FirestoreClient&) = delete;
 
     const FirestoreDB::DbService DbService;
     FirestoreDB::DbClient DbClient;
@@ -37,11 +48,22 @@ public:
     void Delete() { Loaded().Delete(); }
     void Discard() { Loaded().DiscardFromOwner(); }
 
-    // The save goes on even if the client is dropped at once. Its errors are only logged.
+    // The save goes on even if the client is dropped at once. One that fails is logged, and tried again every
+    // few seconds for as long as the client lives, until a save reaches the disk.
     void Commit();
+    // Every commit so far is on the disk.
+    bool IsKept() const;
+    // Since the last save that failed, until one succeeds.
+    const std::optional<SaveFailure>& Failure() const;
+    // Raised as each save ends, kept or not.
+    Engine::Event<>& SaveStateChanged();
+
+    struct SaveState;
 
 private:
     FirestoreDB::DbDocument& Loaded() const;
+
+    std::shared_ptr<SaveState> saving;
 };
 
 namespace FirestoreClientFactory {

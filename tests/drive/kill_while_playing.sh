@@ -28,9 +28,16 @@ fail() {
 # quits by its own rules goes on in a new process of that group, so a kill ends the group. The errors of a killed
 # run are not looked at: the run fails on one it does not expect, and random play forgives those of an outage.
 play() {
-    setsid "$drive" "$2" --data-dir "$folder/device" --journal "$journal" --seed $((seed * 1000 + $1)) \
-        >"$folder/run-$1.log" 2>&1 &
+    TMPDIR=$folder/tmp setsid "$drive" "$2" --data-dir "$folder/device" --journal "$journal" \
+        --seed $((seed * 1000 + $1)) >"$folder/run-$1.log" 2>&1 &
     pid=$!
+}
+
+# A run on a data folder of its own has no reason to leave anything among the temporary files, killed or not.
+mkdir "$folder/tmp"
+left_behind() {
+    [[ -z $(ls -A "$folder/tmp") ]] || fail "round $1 left $(ls -A "$folder/tmp" | head -n 3 | xargs) behind" \
+        "$folder/run-$1.log"
 }
 
 faults() {
@@ -57,12 +64,14 @@ while ((killed < kills)); do
         fail "round $round ended with status $status" "$folder/run-$round.log"
     fi
     [[ -z $(faults) ]] || fail "round $round: $(faults | head -n 3)" "$folder/run-$round.log"
+    left_behind "$round"
 done
 
 ((++round))
 play "$round" "$here/saves_sent.scenario"
 wait "$pid" || fail "the last run, which is not killed, failed" "$folder/run-$round.log"
 [[ -z $(faults) ]] || fail "the last run: $(faults | head -n 3)" "$folder/run-$round.log"
+left_behind "$round"
 
 reads=$(grep -c '"read"' "$journal")
 writes=$(grep -c '"write"' "$journal")

@@ -16,6 +16,7 @@
 #include "tests/drive/commands.h"
 #include "tests/drive/drive_process.h"
 #include "tests/drive/save_journal.h"
+#include "tests/support/disk/faulty_disk.h"
 
 namespace {
 
@@ -40,8 +41,11 @@ int Play(Drive::Driver& driver, const std::string& file, App::Options options, s
     std::ifstream opened(file);
     if (file != "-" && (!opened || std::filesystem::is_directory(file)))
         throw Engine::IOException("cannot read " + file);
-    const Engine::DataFolder::Temporary freshDevice;
-    if (options.DataDirectory.empty()) options.DataDirectory = freshDevice.Path;
+    // Only a run without a data folder of its own makes one, since a killed run leaves it behind.
+    std::optional<Engine::DataFolder::Temporary> freshDevice;
+    if (options.DataDirectory.empty()) options.DataDirectory = freshDevice.emplace().Path;
+    // It fails nothing until a scenario says so.
+    const Testing::FaultyDisk disk;
     std::optional<int> restartLine;
     {
         Drive::SaveJournal* journalled = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/net/services_address.h"
 #include "tests/drive/commands.h"
 #include "tests/drive/drive_process.h"
+#include "tests/support/disk/faulty_disk.h"
 
 namespace Drive {
 namespace {
@@ -35,6 +36,12 @@ void Network(Driver&, const Arguments& words) {
 void Browser(Driver&, const Arguments& words) {
     if (words[0] != "on" && words[0] != "off") Fail("expected on or off");
     Engine::Desktop::SetHeadlessOpens(words[0] == "on");
+}
+
+// The disk of the device's saves: with no space left, or with space again.
+void Disk(Driver&, const Arguments& words) {
+    if (words[0] != "full" && words[0] != "space") Fail("expected full or space");
+    Testing::FaultyDisk::SetFull(words[0] == "full", (Engine::DataFolder::Path() / "documents").string());
 }
 
 void AllowError(Driver& driver, const Arguments& words) {
@@ -88,6 +95,7 @@ void AddRunCommands(Driver& driver) {
     driver.AddCommand("clock run|hold", Clock);
     driver.AddCommand("network on|off", Network);
     driver.AddCommand("browser on|off", Browser);
+    driver.AddCommand("disk full|space", Disk);
     driver.AddCommand("allow-error TEXT", AllowError);
     driver.AddCommand("other-device FILE [SECONDS]", OtherDevice);
     driver.AddCommand("restart", [](Driver& driver, const Arguments&) { driver.RequestRestart(); });

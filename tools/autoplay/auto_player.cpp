@@ -128,13 +128,17 @@ void PlaceOnePiece() {
 Task<bool> PlayStage(Style style) {
     for (;; co_await NextFrame()) {
         GameSceneManager& play = GameSceneManager::Instance();
-        if (play.GameState() == GameState::GameResult) co_return play.Heart() > 0 && !play.Gaveup;
-        if (play.GameState() != GameState::WaveReady) continue;
+        const GameState state = play.GameState();
+        if (state == GameState::GameResult) co_return play.Heart() > 0 && !play.Gaveup;
+        // Before the first wave a play may ask whether to start the win-streak event.
+        if (state != GameState::WaveReady && state != GameState::GameReady) continue;
 
-        if (TutorialManager::Instance().IsPlaying()) {
+        if (state == GameState::WaveReady && TutorialManager::Instance().IsPlaying()) {
             TutorialManager::Instance().Interrupt();
         } else if (PopupManager::Instance().IsOpenPopup()) {
             PopupManager::Instance().CloseAllPopup();
+        } else if (state == GameState::GameReady) {
+            continue;
         } else if (play.RemainPlaceCount() <= 0) {
             play.WaveStart();
         } else {

@@ -3,6 +3,7 @@
 
 #include "engine/core/waits.h"
 #include "engine/scene/frame_loop.h"
+#include "game/common/localization/localization_manager.h"
 #include "game/common/util.h"
 #include "game/data/tables/table_data_manager.h"
 #include "game/ui/popups/popup_manager.h"
@@ -20,6 +21,9 @@ std::shared_ptr<GameData> gameData;
 std::shared_ptr<GameData> previousGameData;
 // What the rules read while there is no document.
 GameData blank;
+
+Subscription saveWatch;
+bool warnedOfUnsavedGame = false;
 
 bool isLoading = false;
 // Tells a load in progress that its account has been left.
@@ -46,6 +50,31 @@ std::shared_ptr<GameData> ReadStored(FirestoreClient& store) {
     }
 }
 
+// Once for each run of failed saves, and over no other message box, which it would take the place of.
+Task<> WarnOfUnsavedGame() {
+    co_await WaitUntil([] { return !Game::PopupManager::Instance().IsOpenPopup<Game::SimplePopup>(); });
+    if (!client || !client->Failure()) co_return;
+    const Korvin::FirestoreDB::SaveFailure& failure = *client->Failure();
+    const std::string message = failure.FullFile.empty() ? Localize("Save_Failed_Desc", failure.Message)
+                                                         : Localize("Save_NoSpace_Desc", failure.FullFile);
+    Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm("Save_Failed_Title", message,
+                                                                              "Common_Confirm");
+}
+
+void WatchSaves() {
+    if (!client->Failure()) {
+        warnedOfUnsavedGame = false;
+    } else if (!std::exchange(warnedOfUnsavedGame, true)) {
+        ApplicationTasks().Start(WarnOfUnsavedGame());
+    }
+}
+
+void SetClient(std::shared_ptr<FirestoreClient> store) {
+    client = std::move(store);
+    warnedOfUnsavedGame = false;
+    saveWatch = client ? client->SaveStateChanged().Subscribe(WatchSaves) : Subscription();
+}
+
 }  // namespace
 
 Task<> GameDataManager::InitializeFirestoreClient() {
@@ -65,7 +94,7 @@ void GameDataManager::LoadFrom(std::shared_ptr<FirestoreClient> store) {
     std::shared_ptr<GameData> stored = ReadStored(*store);
     const bool isNew = !stored;
     gameData = isNew ? store->GetOrAddData<GameData>(CreateDefaultGameData) : std::move(stored);
-    client = std::move(store);
+    SetClient(std::move(store));
     MaxStamina = 0;
     try {
         if (isNew) SaveAndCommitIf(true);
@@ -73,7 +102,7 @@ void GameDataManager::LoadFrom(std::shared_ptr<FirestoreClient> store) {
         InitStage();
     } catch (...) {
         gameData = nullptr;
-        client = nullptr;
+        SetClient(nullptr);
         throw;
     }
 }
@@ -99,7 +128,11 @@ void GameDataManager::Save() {
 void GameDataManager::Commit() {
     if (client) client->Commit();
     // That was the commit which carried out DeleteData.
-    if (!gameData) client = nullptr;
+    if (!gameData) SetClient(nullptr);
+}
+
+bool GameDataManager::IsSaveFailing() {
+    return client && client->Failure();
 }
 
 void GameDataManager::SaveAndCommitIf(bool commit) {
@@ -110,7 +143,7 @@ void GameDataManager::SaveAndCommitIf(bool commit) {
 
 void GameDataManager::ResetInit() {
     if (client && gameData) client->Discard();
-    client = nullptr;
+    SetClient(nullptr);
     LetGoOfDocument();
 }
 
@@ -129,7 +162,7 @@ void GameDataManager::LetGoOfDocument() {
 // The store has shut down by now. The document stays readable for the screens behind the warning.
 void GameDataManager::DuplicateLoginExit() {
     StopClock();
-    client = nullptr;
+    SetClient(nullptr);
     Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm(
         "경고", "중복 로그인이 되었습니다.\n게임을 종료합니다.", "Common_Confirm", FrameLoop::RequestQuit);
 }

@@ -60,6 +60,9 @@ public:
     static GameData CreateDefaultGameData();
     static void Save();
     static void Commit();
+    // A commit did not reach the disk and is being tried again: what the screens show is not kept yet. The
+    // player is told once for each run of failures.
+    static bool IsSaveFailing();
     // Lets go of the document and leaves the stored one alone. Commit before signing out.
     static void ResetInit();
     // Lets go of the document; the next Commit deletes the stored one.

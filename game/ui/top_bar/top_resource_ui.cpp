@@ -47,6 +47,7 @@ void TopResourceUI::DrawStamina(int count) {
 }
 
 void TopResourceUI::Update() {
+    if (objectUnsaved) objectUnsaved->SetActive(GameDataManager::IsSaveFailing());
     if (IsStamina() && (objectInfinity->ActiveSelf() || objTimer->ActiveSelf())) SetResources();
 }
 

@@ -36,6 +36,7 @@ private:
     static constexpr const char* STR_GAIN = "Gain";
 
     void BuildTimer();
+    void BuildUnsaved();
     void BuildPlate();
     void Update() override;
     bool IsStamina() const { return itemKind == Data::ItemKind::Stamina; }
@@ -49,6 +50,8 @@ private:
     Text* textValue = nullptr;
     Animator* animatorEffect = nullptr;
     Copies<TextUIEffect> floatingTexts;
+    // Only on the gold entry: shown while the saves fail, since the amount is not kept then.
+    Node* objectUnsaved = nullptr;
     // Only on the stamina entry.
     Node *objectInfinity = nullptr, *objTimer = nullptr;
     Text* textTimer = nullptr;

@@ -12,6 +12,7 @@ TopResourceUI& TopResourceUI::Build(Node& parent, std::string name, Data::ItemKi
         TopResourceUI& entry = node.Add<TopResourceUI>();
         entry.itemKind = kind;
         if (entry.IsStamina()) entry.BuildTimer();
+        if (kind == Data::ItemKind::Gold) entry.BuildUnsaved();
         entry.BuildPlate();
     });
     return *root.Get<TopResourceUI>();
@@ -25,14 +26,30 @@ Node& TopResourceUI::BuildBar(Node& parent, std::string name) {
     return bar;
 }
 
-void TopResourceUI::BuildTimer() {
-    objTimer = &Kit::Panel(GetNode(), "objTimer", Kit::Surface::Shade)
+namespace {
+
+// A shaded tag of one line that hangs below an entry, hidden at first.
+Node& Tag(Node& entry, std::string name, float width, std::string textName, Color color, Text*& text) {
+    Node& tag = Kit::Panel(entry, std::move(name), Kit::Surface::Shade)
                     .GetRect()
-                    .Place(Alignment::Bottom, {10, -44}, {220, 80})
+                    .Place(Alignment::Bottom, {10, -44}, {width, 80})
                     .GetNode();
-    textTimer = &Kit::Label(*objTimer, "textTimer", 30, Theme::Lilac);
-    textTimer->GetRect().Stretch({14, 2, 14, 34});
-    objTimer->SetActive(false);
+    text = &Kit::Label(tag, std::move(textName), 30, color);
+    text->GetRect().Stretch({14, 2, 14, 34});
+    tag.SetActive(false);
+    return tag;
+}
+
+}  // namespace
+
+void TopResourceUI::BuildTimer() {
+    objTimer = &Tag(GetNode(), "objTimer", 220, "textTimer", Theme::Lilac, textTimer);
+}
+
+void TopResourceUI::BuildUnsaved() {
+    Text* label = nullptr;
+    objectUnsaved = &Tag(GetNode(), "objectUnsaved", 260, "textUnsaved", Theme::Bad, label);
+    Kit::Localized(*label, "Save_Failed_Title");
 }
 
 void TopResourceUI::BuildPlate() {

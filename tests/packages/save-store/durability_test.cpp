@@ -12,6 +12,7 @@
 #include "engine/host/data_folder.h"
 #include "engine/net/reachability.h"
 #include "tests/packages/save-store/store_test.h"
+#include "tests/support/disk/faulty_disk.h"
 
 namespace Korvin::FirestoreDB {
 namespace {
@@ -205,6 +206,39 @@ TEST_F(Durability, AFullDiskIsAnErrorAndTheNextCommitMakesUpForIt) {
     Advance(*client);
     Flush();
     EXPECT_EQ(CountOnServer(), 3);
+}
+
+TEST_F(Durability, ASaveThatFindsTheDiskFullIsNotKeptAndIsTriedAgainUntilThereIsRoom) {
+    const FaultyDisk disk;
+    const auto client = OpenWithLedger();
+    FaultyDisk::SetFull(true);
+    Advance(*client);
+    EXPECT_FALSE(client->IsKept());
+    ASSERT_TRUE(RunUntil([&] { return client->Failure().has_value(); }));
+    EXPECT_EQ(client->Failure()->FullFile, deviceCopy.string());
+    EXPECT_THAT(client->Failure()->Message, HasSubstr("database or disk is full"));
+    const int faults = FaultyDisk::Faults();
+    RunSeconds(20);
+    EXPECT_GT(FaultyDisk::Faults(), faults + 2);
+    EXPECT_FALSE(client->IsKept());
+    EXPECT_EQ(client->GetData<LedgerData>()->Count, 2);
+
+    FaultyDisk::SetFull(false);
+    EXPECT_TRUE(RunUntil([&] { return client->IsKept(); }, 10));
+    EXPECT_FALSE(client->Failure());
+    Restart();
+    EXPECT_EQ(Open()->GetData<LedgerData>()->Count, 2);
+    Flush();
+    EXPECT_EQ(CountOnServer(), 2);
+}
+
+TEST_F(Durability, WithNoRoomForTheDeviceCopyTheLoadFailsAndNamesIt) {
+    const FaultyDisk disk;
+    FaultyDisk::SetFull(true);
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<Sdk::DocumentDatabaseException>(
+                                     HasSubstr(deviceCopy.string() + ": database or disk is full")));
+    FaultyDisk::SetFull(false);
+    EXPECT_EQ(Open()->GetData<LedgerData>(), nullptr);
 }
 
 TEST_F(Durability, ADamagedDeviceCopyIsReportedAndNeverSent) {
