@@ -8,6 +8,8 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 
 build=${1:-build/dev}
 [[ -f $build/compile_commands.json ]] || { echo "${0##*/}: build $build first" >&2; exit 1; }
+command -v clang-query-19 >/dev/null ||
+    { echo "${0##*/}: clang-query-19 is not installed; it comes with clang-tools-19" >&2; exit 1; }
 query=$(mktemp)
 trap 'rm -f "$query"' EXIT
 cat >"$query" <<'EOF'

@@ -121,7 +121,14 @@ void UnitController::SetPlace(const TileList& closeTiles) {
     // tile under its first anchor; a legend's other anchors cover the rest of its tiles.
     const std::vector<Unit*> placed = Units();
     std::size_t anchors = 0;
-    for (const Unit* unit : placed) anchors += unit->UnitTile->TileTransforms.size();
+    for (const Unit* unit : placed) {
+        // One without anchors would take the tile of the unit after it, or read past the last.
+        if (unit->UnitTile->TileTransforms.empty()) {
+            throw InvalidOperationException(
+                Format("The unit {0} of a piece covers no tile.", unit->UnitData->Id));
+        }
+        anchors += unit->UnitTile->TileTransforms.size();
+    }
     if (anchors != closeTiles.size()) {
         throw InvalidOperationException(
             Format("A piece that covers {0} tiles was placed on {1}.", anchors, closeTiles.size()));

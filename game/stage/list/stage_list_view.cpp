@@ -9,11 +9,12 @@
 namespace Brackmoor::Game {
 namespace {
 
-constexpr int PageLength = 10;
 constexpr float SnapSpeed = 10;
 // A glide slower than this gives way to the snap.
 constexpr float SettleSpeed = 1000;
 constexpr float SnapSeconds = 0.1f;
+// A movement takes its duration for each stretch of this length.
+constexpr float DurationStretch = 100;
 // The mark of the current stage hangs this far below the centre of its card.
 constexpr Vec2 MineOffset{0, -290};
 
@@ -191,7 +192,7 @@ Task<> StageListView::SmoothSnap(StageUI* card, float duration) {
 // The target is read each frame, since cards added at the front move it.
 Task<> StageListView::MoveTo(StageUI* card, float duration) {
     if (!card) co_return;
-    const float total = std::abs(TargetOf(*card) - ContentX()) / 100 * duration;
+    const float total = std::abs(TargetOf(*card) - ContentX()) / DurationStretch * duration;
     for (float timer = 0; timer < total; timer += SnapSpeed * Time::DeltaTime()) {
         SetContentX(std::lerp(ContentX(), TargetOf(*card), timer / total));
         co_await NextFrame();

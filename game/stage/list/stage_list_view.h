@@ -12,6 +12,8 @@ namespace Brackmoor::Game {
 class StageListView : public WithRect<Component> {
 public:
     using Stages = Data::Rows<Data::Stage>;
+    // How many stages the list adds at a time.
+    static constexpr int PageLength = 10;
 
     static StageListView& Build(Node& parent, std::string name);
     // The rows numbered from `stage` to `stage + count - 1`, in order.

@@ -44,7 +44,8 @@ void StagePanel::Refresh() {
 }
 
 void StagePanel::GetMoreStages() {
-    Run(stageListPanel->AddStages(StageListView::GetStages(stageListPanel->MaxStage(), 10), false));
+    Run(stageListPanel->AddStages(
+        StageListView::GetStages(stageListPanel->MaxStage(), StageListView::PageLength), false));
 }
 
 void StagePanel::DrawStartButton() {

@@ -16,6 +16,8 @@ namespace {
 
 // How far the panels give when they are pulled down and there is no way back.
 constexpr float Give = 150;
+// A snap takes this long for each panel height still to go, and never longer than the longest.
+constexpr float SlideSecondsPerPanel = 1.5f, LongestSlide = 0.5f;
 
 }  // namespace
 
@@ -120,7 +122,7 @@ Task<> StageSelectManager::SlideToSlots() {
                                           (isWrapped ? wrappedAway * left : away));
         }
     };
-    const float seconds = std::min(std::abs(offset) / SlotPosition(0) * 1.5f, 0.5f);
+    const float seconds = std::min(std::abs(offset) / SlotPosition(0) * SlideSecondsPerPanel, LongestSlide);
     co_await Tween::Value(*this, offset, 0.0f, seconds, place).Wait();
 
     for (const int index : wrapped) {

@@ -21,18 +21,21 @@ constexpr int PanelCount = 4;
 // Far enough apart that no camera sees two of them.
 constexpr float StageSpacing = 40;
 constexpr Color Forest = Color::Hex(0x276b5c);
+// Where the swipe hint rests, how high it hops either way, and how long a hop takes.
+constexpr Vec2 HintPlace{-468, 200};
+constexpr float HintHop = 50, HopSeconds = 0.4f;
 
 // The arrow that tells the player to swipe. It hops with each snap.
 Animator& AddSwipeHint(Node& parent) {
-    RectTransform& hint = Kit::Icon(parent, "swipeHint", "icon_up").GetRect().Place({-468, 200}, {84, 84});
+    RectTransform& hint = Kit::Icon(parent, "swipeHint", "icon_up").GetRect().Place(HintPlace, {84, 84});
     Kit::AddPulse(
         Kit::Icon(hint.GetNode(), "finger", "icon_finger").GetRect().Place({6, -100}, {96, 96}).GetNode());
     Animator& animator = hint.GetNode().Add<Animator>();
-    for (const auto& [state, height] : {std::pair{"Up", -50.0f}, {"Down", 50.0f}}) {
+    for (const auto& [state, height] : {std::pair{"Up", -HintHop}, {"Down", HintHop}}) {
         const auto hop = [&hint, height](float t) {
-            hint.SetAnchoredPosition({-468, 200 + height * std::sin(std::numbers::pi_v<float> * t)});
+            hint.SetAnchoredPosition(HintPlace + Vec2(0, height * std::sin(std::numbers::pi_v<float> * t)));
         };
-        animator.AddClip(state, {.Length = 0.4f, .Pose = hop});
+        animator.AddClip(state, {.Length = HopSeconds, .Pose = hop});
     }
     return animator;
 }

@@ -1,8 +1,12 @@
 // The shop's offers, and the battle items.
+#include <string>
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/battle/heroes/unit_tile.h"
 #include "game/battle/items/game_item_manager.h"
 #include "game/battle/towers/tower_controller.h"
 #include "game/battle/towers/tower_shop_manager.h"
@@ -69,18 +73,26 @@ TEST_F(Shop, APieceStandsOnlyOnOneTileForEachOfItsAnchors) {
     Begin();
     TowerController& piece =
         *ObjectPoolManager::Instance().GetObject(TowerController::PoolName)->Get<TowerController>();
-    piece.SetDatasForShop({.Grids = {{0, 0}, {1, 0}}}, Kind(Archer));
-    for (const TileList& tiles : {TileList{&At({2, 2})}, TileList{&At({2, 2}), &At({3, 2}), &At({4, 2})}}) {
+    const auto refused = [&piece](const TileList& tiles, const std::string& message) {
         try {
             piece.SetPlace(tiles);
             ADD_FAILURE() << "placed on " << tiles.size() << " tiles";
         } catch (const Engine::InvalidOperationException& error) {
-            EXPECT_EQ(error.Message(),
-                      Format("A piece that covers 2 tiles was placed on {0}.", tiles.size()));
+            EXPECT_EQ(error.Message(), message);
         }
-    }
+    };
+    piece.SetDatasForShop({.Grids = {{0, 0}, {1, 0}}}, Kind(Archer));
+    for (const TileList& tiles : {TileList{&At({2, 2})}, TileList{&At({2, 2}), &At({3, 2}), &At({4, 2})}})
+        refused(tiles, Format("A piece that covers 2 tiles was placed on {0}.", tiles.size()));
     piece.SetPlace({&At({2, 2}), &At({3, 2})});
     EXPECT_EQ(piece.Units()[1]->UnitBody->GridPosition, At({3, 2}).GridPosition);
+
+    // A unit that covers no tile would stand on another unit's, or past the last.
+    const Unit& bare = *piece.Units()[1];
+    std::vector<Node*>& anchors = bare.UnitTile->TileTransforms;
+    const std::vector<Node*> kept = std::exchange(anchors, {});
+    refused({&At({2, 2})}, Format("The unit {0} of a piece covers no tile.", bare.UnitData->Id));
+    anchors = kept;
 
     // A legend is one unit with four anchors: it stands on the first of its four tiles.
     piece.SetDatasForShop({.Grids = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, Kind(Queen));
