@@ -1,5 +1,8 @@
 // The document database. Every change raises a document's revision, a deletion included, so that a device
 // can tell which of two answers is the newer, and can wait for the next change.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -28,9 +31,23 @@ Response Refusal(int status, const char* reason) {
     return Response::OfJson({{"refused", reason}}, status);
 }
 
+// How many objects and arrays deep the value reaches; its readers have capped that already.
+int Nesting(const Json& value) {
+    int deepest = 0;
+    if (value.is_structured()) {
+        for (const Json& element : value) deepest = std::max(deepest, Nesting(element));
+    }
+    return value.is_structured() ? deepest + 1 : 0;
+}
+
+// The answer carries the fields one level down, so they must leave that level to the reader's cap.
 std::optional<Json> ParseFields(const std::string& body) try {
     Json fields = Engine::ParseJson(body);
     if (!fields.is_object()) return std::nullopt;
+    if (Nesting(fields) >= Engine::DeepestJsonNesting)
+        throw Engine::JsonNestingException(
+            fmt::format("The fields are nested more than {} deep, too deep to be answered.",
+                        Engine::DeepestJsonNesting - 1));
     return std::make_optional(std::move(fields));
 } catch (const Engine::JsonNestingException&) {
     throw;

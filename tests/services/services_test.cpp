@@ -6,6 +6,7 @@
 #include "engine/core/digest.h"
 #include "engine/core/encoding.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "services/backend.h"
 #include "tests/support/services/local_services.h"
@@ -338,6 +339,27 @@ TEST_F(ServicesTest, EveryJsonRouteRefusesHostileBodiesAndGoesOn) {
     const Json newer = {{"AppVersions", {{"9.0.0", {{"AosServerStatus", "Open"}}}}}};
     EXPECT_EQ(Call("PUT", "/control/app-settings", newer).Status, 200);
     EXPECT_TRUE(versions().contains("9.0.0"));
+}
+
+// A document is answered inside one more object, so fields at the deepest nesting a reader takes could be
+// written but never read back.
+TEST_F(ServicesTest, ADocumentIsWrittenOnlyWhenItsAnswerCanBeRead) {
+    const Json own = LogIn("phone")["result"];
+    const std::string custom =
+        Post("/custom-token", {{"AccountId", own["accountId"]}}, own["idToken"])["customToken"];
+    const std::string cloud = Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"];
+    const std::string document = "/documents?path=user/" + own["accountId"].get<std::string>() + "/save";
+    for (const std::string method : {"PUT", "PATCH"}) {
+        SCOPED_TRACE(method);
+        const Response refused =
+            Send(server->Url(), method, document, NestedObjects(Engine::DeepestJsonNesting), cloud);
+        EXPECT_EQ(refused.Status, 400);
+        const Response kept =
+            Send(server->Url(), method, document, NestedObjects(Engine::DeepestJsonNesting - 1), cloud);
+        ASSERT_EQ(kept.Status, 200);
+        EXPECT_NO_THROW(Engine::ParseJson(kept.Body));
+    }
+    EXPECT_NO_THROW(Engine::ParseJson(Send(server->Url(), "GET", document, "", cloud).Body));
 }
 
 }  // namespace
