@@ -52,6 +52,10 @@ float TextRenderer::FittedSize() const {
     return Shaped().Layout().FontSize();
 }
 
+int TextRenderer::LineCount() const {
+    return Shaped().Layout().LineCount();
+}
+
 std::optional<std::string> TextRenderer::LinkAt(Vec2 worldPoint) const {
     const Vec2 topLeft = TextBounds().At({0, 1});
     return Shaped().Layout().LinkAt(GetNode().World().Inverse().Point(worldPoint) - topLeft);

@@ -36,6 +36,8 @@ public:
     Rect TextBounds() const;
     // The size the letters are drawn at, once shrunk to fit the box.
     float FittedSize() const;
+    // How many lines it is drawn on.
+    int LineCount() const;
     // The id of the <link> at a point of the world.
     std::optional<std::string> LinkAt(Vec2 worldPoint) const;
 

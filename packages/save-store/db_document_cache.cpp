@@ -19,10 +19,9 @@ Task<std::shared_ptr<DbDocument>> DbDocumentCache::GetAllDocumentsAsync(DbDocume
 }
 
 Task<> DbDocumentCache::DeleteDocumentAsync(DbDocumentPath path, bool ensureAlreadyCached) {
-    if (!document && !ensureAlreadyCached) {
-        const auto self = shared_from_this();
-        co_await GetDocumentAsync(path);
-    }
+    // Held to the end: the deletion after the load needs the cache even if its owner has let go of it.
+    const auto self = shared_from_this();
+    if (!document && !ensureAlreadyCached) co_await GetDocumentAsync(path);
     DeleteCachedDocument(path);
 }
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/strings.h"
 #include "engine/render/rasterizer.h"
@@ -61,13 +63,26 @@ std::string Describe(const Rect& area) {
     return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", area.Min.x, area.Min.y, area.Width(), area.Height());
 }
 
+// Whether a line of these words may break between any two letters, as it does in Chinese, Japanese and
+// Korean: their letters take three bytes in UTF-8, where Latin letters take one or two.
+bool BreaksAnywhere(const std::string& words) {
+    return std::ranges::any_of(words, [](char byte) { return static_cast<unsigned char>(byte) >= 0xe0; });
+}
+
+int WordCount(const std::string& words) {
+    std::istringstream stream(words);
+    return static_cast<int>(std::distance(std::istream_iterator<std::string>(stream), {}));
+}
+
 // Why a label is hard to read, or nothing: letters below `smallest` (or its own size, where that is less),
-// or lines outside its box.
+// lines outside its box, or a word of a Latin script broken across lines.
 std::optional<std::string> Unreadable(const Text& text, float smallest) {
     const float least = std::min(smallest, text.Style.Size);
     const std::string words = TextOf(text.GetNode()).value_or("");
     if (text.FittedSize() < least * 0.999f)
         return fmt::format("\"{}\" is drawn at {:.1f}, below {:.1f}", words, text.FittedSize(), least);
+    if (!BreaksAnywhere(words) && text.LineCount() > WordCount(words))
+        return fmt::format("\"{}\" breaks inside a word, on {} lines", words, text.LineCount());
     const Vec2 lines = text.TextBounds().Size();
     const Vec2 box = text.Box().Size();
     // The blank above the first line and below the last may stick out.

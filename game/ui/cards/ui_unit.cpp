@@ -10,7 +10,7 @@ namespace Brackmoor::Game {
 namespace {
 
 // As fractions of the card: the figure, and below it a name, with room for a long one on two close lines.
-constexpr Rect FigureArea{{0.04f, 0.3f}, {0.96f, 1}}, NameArea{{0.06f, 0.07f}, {0.94f, 0.33f}};
+constexpr Rect FigureArea{{0.04f, 0.3f}, {0.96f, 1}}, NameArea{{0.02f, 0.07f}, {0.98f, 0.33f}};
 constexpr float NameLineHeight = 1.05f;
 
 }  // namespace

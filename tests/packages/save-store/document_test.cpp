@@ -1,4 +1,6 @@
+#include "engine/core/completion_source.h"
 #include "packages/save-store/array_stored_dictionary.h"
+#include "packages/save-store/db_document_cache.h"
 #include "packages/save-store/field_path.h"
 #include "tests/packages/save-store/store_test.h"
 
@@ -75,6 +77,21 @@ TEST_F(Documents, AnExpiredTokenIsRenewed) {
     Advance(*client);
     Flush();
     EXPECT_EQ(CountOnServer(), 2);
+}
+
+// A deletion that has to load the document first keeps the cache alive to its end, though its owner lets go.
+TEST(DocumentCache, ADeletionThatLoadsOutlivesTheCachesOwner) {
+    const CompletionSource<Sdk::DocumentSnapshot> read;
+    auto cache = std::make_shared<DbDocumentCache>([read](const DbDocumentPath&) { return read.Wait(); });
+    const std::weak_ptr<DbDocumentCache> watched = cache;
+    Task<> deletion = cache->DeleteDocumentAsync(DbDocumentPath::FromFullPath("users/someone"), false);
+    cache.reset();
+    EXPECT_FALSE(watched.expired());
+
+    read.TrySetResult({"users/someone", Json::object()});
+    ASSERT_TRUE(deletion.IsDone());
+    deletion.Result();
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST(StoreNames, FieldsAndPaths) {
