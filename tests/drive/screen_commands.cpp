@@ -135,6 +135,12 @@ void Gap(Driver&, const Arguments& words) {
     }
 }
 
+// Neither covers any part of the other.
+void Apart(Driver&, const Arguments& words) {
+    const Rect one = DrawnRect(FirstVisible(words[0])), other = DrawnRect(FirstVisible(words[1]));
+    if (one.Overlaps(other)) Fail(fmt::format("they overlap: {} and {}", Describe(one), Describe(other)));
+}
+
 void CollectTexts(Node& node, std::vector<TextRenderer*>& texts) {
     if (!IsVisible(node)) return;
     auto* text = node.Get<TextRenderer>();
@@ -277,6 +283,7 @@ void AddScreenCommands(Driver& driver) {
     driver.AddCommand("readable NODE [SIZE]", Readable);
     driver.AddCommand("plain-behind NODE [SPREAD]", PlainBehind);
     driver.AddCommand("gap NODE OTHER top|bottom|left|right MOST", Gap);
+    driver.AddCommand("apart NODE OTHER", Apart);
     driver.AddCommand("compare-frames on|off [WIDTH]", CompareFrames);
 }
 
