@@ -229,6 +229,7 @@ void GameSceneManager::EndWave(bool won) {
 }
 
 void GameSceneManager::WaveResult() {
+    EndPauses();
     MonsterManager::Instance().SpawnEnd();
     Screen().HideUnitInfo();
     Screen().ShowSpeedUp(false);

@@ -64,6 +64,7 @@ private:
     BasePopup& GetHidden(const std::type_info& type);
 
     Node* popupCanvas = nullptr;
+    Node* toastCanvas = nullptr;
     // In the order their classes were first asked for.
     std::vector<Handle<BasePopup>> popups;
     std::vector<ToastMessage*> toastMessages;
