@@ -7,6 +7,7 @@
 #include "engine/core/waits.h"
 #include "engine/input/input.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/popups/block_popup.h"
 #include "game/ui/popups/simple_popup.h"
 #include "game/ui/popups/tap_to_close_popup.h"
 #include "game/ui/sound/sound_manager.h"
@@ -60,6 +61,22 @@ TEST_F(Framework, EveryWayOutOfAPopupGivesItsResultAlsoWhileTimeStandsStill) {
     }
 }
 
+TEST_F(Framework, ThePopupOfAClassIsHandedOutWhetherOrNotItIsOpen) {
+    LoadingPopup* none = nullptr;
+    EXPECT_FALSE(Popups().IsOpenPopup(none));
+    EXPECT_EQ(none, nullptr) << "none was ever made";
+
+    Task<bool> result = Ask();
+    Settle();
+    SimplePopup* popup = nullptr;
+    EXPECT_TRUE(Popups().IsOpenPopup(popup));
+    Tap("buttonConfirm");
+    Settle();
+    SimplePopup* closed = nullptr;
+    EXPECT_FALSE(Popups().IsOpenPopup(closed));
+    EXPECT_EQ(closed, popup);
+}
+
 TEST_F(Framework, AQuestionThatIsReplacedAnswersFalse) {
     Task<bool> first = Ask(), second = Ask();
     Tap("buttonConfirm");
@@ -71,7 +88,9 @@ TEST_F(Framework, APopupReopenedDuringItsHideOrByItsOwnButtonStaysOpen) {
     Task<bool> result = Ask();
     Settle();
     Press(PointOf("buttonCancel"));
-    ASSERT_TRUE(Popups().IsOpenPopup<SimplePopup>()->IsClosing());
+    SimplePopup* closing = nullptr;
+    Popups().IsOpenPopup(closing);
+    ASSERT_TRUE(closing->IsClosing());
 
     Task<bool> next = Ask([&] { result = Ask(); });
     RunSeconds(1);
