@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <future>
@@ -360,6 +361,31 @@ TEST_F(ServicesTest, ADocumentIsWrittenOnlyWhenItsAnswerCanBeRead) {
         EXPECT_NO_THROW(Engine::ParseJson(kept.Body));
     }
     EXPECT_NO_THROW(Engine::ParseJson(Send(server->Url(), "GET", document, "", cloud).Body));
+}
+
+// One account's wide body once held every other account's saves for as long as it took to read.
+TEST_F(ServicesTest, AWideBodyOfOneAccountHoldsUpNoOtherAccount) {
+    const auto documentOf = [&](const std::string& device) {
+        const Json own = LogIn(device)["result"];
+        const std::string custom =
+            Post("/custom-token", {{"AccountId", own["accountId"]}}, own["idToken"])["customToken"];
+        return std::pair(
+            "/documents?path=user/" + own["accountId"].get<std::string>() + "/save",
+            Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"].get<std::string>());
+    };
+    const auto [wideDocument, wideToken] = documentOf("wide");
+    const auto [smallDocument, smallToken] = documentOf("small");
+    std::string wide = "{";
+    for (int key = 0; key < 300'000; ++key) wide += fmt::format(R"("k{}":{},)", key, key);
+    wide.back() = '}';
+
+    auto wideWrite = std::async(std::launch::async, [&, url = server->Url()] {
+        return Send(url, "PUT", wideDocument, wide, wideToken, std::chrono::seconds(120)).Status;
+    });
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Send(server->Url(), "PUT", smallDocument, R"({"a":1})", smallToken).Status, 200);
+    EXPECT_EQ(wideWrite.wait_for(0s), std::future_status::timeout);
+    EXPECT_EQ(wideWrite.get(), 200);
 }
 
 }  // namespace
