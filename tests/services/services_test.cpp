@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <future>
@@ -73,7 +73,9 @@ protected:
                 {"gameId", 7}};
     }
 
-    std::optional<LocalServices> server{std::in_place};
+    // A store for each test, so that the tests of one process can run in any order.
+    const std::string storeName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::optional<LocalServices> server{std::in_place, storeName};
 };
 
 TEST_F(ServicesTest, BothTimeSourcesFollowTheClock) {
@@ -143,7 +145,7 @@ TEST_F(ServicesTest, PagesStayInsideTheirFolder) {
 TEST_F(ServicesTest, ADeviceKeepsItsGuestUntilItIsLinkedOrDeleted) {
     const Json first = LogIn("phone")["result"];
     EXPECT_EQ(first["isNewAccount"], true);
-    server.emplace();
+    server.emplace(storeName);
     EXPECT_EQ(LogIn("phone")["result"]["accountId"], first["accountId"]);
 
     ASSERT_EQ(Post("/api/v2/auth/platforms", LinkBody(first), first["accessToken"])["resultCode"], 0);
@@ -185,7 +187,7 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
         const Json before = LogIn("phone")["result"];
         server.reset();
         Engine::WriteFileAtomically(store, damage);
-        server.emplace();
+        server.emplace(storeName);
 
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], HasSubstr(store.string() + " is damaged"));
@@ -198,7 +200,7 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
         EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
     }
     // A sound store is left as it is.
-    server.emplace();
+    server.emplace(storeName);
     EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], false);
     EXPECT_EQ(warnings.size(), 1u);
 }
@@ -342,25 +344,36 @@ TEST_F(ServicesTest, EveryJsonRouteRefusesHostileBodiesAndGoesOn) {
     EXPECT_TRUE(versions().contains("9.0.0"));
 }
 
-// A document is answered inside one more object, so fields at the deepest nesting a reader takes could be
-// written but never read back.
-TEST_F(ServicesTest, ADocumentIsWrittenOnlyWhenItsAnswerCanBeRead) {
+// A document's fields and an event of the list are answered inside one more level, so what is kept at the
+// deepest nesting a reader takes could be written but never read back.
+TEST_F(ServicesTest, WhatIsKeptIsTakenOnlyWhenItsAnswerCanBeRead) {
     const Json own = LogIn("phone")["result"];
     const std::string custom =
         Post("/custom-token", {{"AccountId", own["accountId"]}}, own["idToken"])["customToken"];
     const std::string cloud = Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"];
     const std::string document = "/documents?path=user/" + own["accountId"].get<std::string>() + "/save";
-    for (const std::string method : {"PUT", "PATCH"}) {
-        SCOPED_TRACE(method);
-        const Response refused =
-            Send(server->Url(), method, document, NestedObjects(Engine::DeepestJsonNesting), cloud);
+    const auto event = [](int depth) { return Json{{"data", NestedObjects(depth)}}.dump(); };
+    const std::tuple<std::string, std::string, std::string, std::string> writes[] = {
+        {"PUT", document, NestedObjects(Engine::DeepestJsonNesting),
+         NestedObjects(Engine::DeepestJsonNesting - 1)},
+        {"PATCH", document, NestedObjects(Engine::DeepestJsonNesting),
+         NestedObjects(Engine::DeepestJsonNesting - 1)},
+        {"POST", "/", event(Engine::DeepestJsonNesting), event(Engine::DeepestJsonNesting - 1)},
+    };
+    for (const auto& [method, path, tooDeep, deepest] : writes) {
+        SCOPED_TRACE(method + " " + path);
+        const Response refused = Send(server->Url(), method, path, tooDeep, cloud);
         EXPECT_EQ(refused.Status, 400);
-        const Response kept =
-            Send(server->Url(), method, document, NestedObjects(Engine::DeepestJsonNesting - 1), cloud);
+        EXPECT_THAT(refused.Body, HasSubstr("nested more than 199 deep"));
+        const Response kept = Send(server->Url(), method, path, deepest, cloud);
         ASSERT_EQ(kept.Status, 200);
-        EXPECT_NO_THROW(Engine::ParseJson(kept.Body));
+        // The events' route answers with no body; the list is read below.
+        if (!kept.Body.empty()) EXPECT_NO_THROW(Engine::ParseJson(kept.Body));
     }
     EXPECT_NO_THROW(Engine::ParseJson(Send(server->Url(), "GET", document, "", cloud).Body));
+    const Response events = Send(server->Url(), "GET", "/events");
+    EXPECT_NO_THROW(Engine::ParseJson(events.Body));
+    EXPECT_THAT(events.Body, HasSubstr(NestedObjects(Engine::DeepestJsonNesting - 1).substr(0, 50)));
 }
 
 // One account's wide body once held every other account's saves for as long as it took to read.
