@@ -158,8 +158,8 @@ private:
         return !stopping;
     }
 
-    // At the cap, the link that has waited longest for its request makes room for the new one; while every
-    // link is being served, the new one waits in the system's queue.
+    // At the cap, the link that has waited longest for its request makes room for the new one. While every
+    // link is being served, the new one waits, and those after it stay in the system's queue.
     void AwaitRoom() {
         std::unique_lock lock(mutex);
         while (openLinks >= mostLinks && !stopping) {

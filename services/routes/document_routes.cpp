@@ -64,11 +64,13 @@ void MergeFields(Json& fields, Json change) {
 
 // One lock for each document, so that a write waits only for the writes to that same document.
 class DocumentLocks {
+    // Each document's lock, and how many writers hold it or wait for it.
+    using Entries = std::map<std::string, std::pair<std::mutex, int>>;
+
 public:
     class Held {
     public:
-        Held(DocumentLocks& locks, std::map<std::string, std::pair<std::mutex, int>>::iterator entry)
-            : locks(locks), entry(entry) {
+        Held(DocumentLocks& locks, Entries::iterator entry) : locks(locks), entry(entry) {
             entry->second.first.lock();
         }
         Held(const Held&) = delete;
@@ -81,11 +83,11 @@ public:
 
     private:
         DocumentLocks& locks;
-        std::map<std::string, std::pair<std::mutex, int>>::iterator entry;
+        Entries::iterator entry;
     };
 
     Held Lock(const std::string& path) {
-        std::map<std::string, std::pair<std::mutex, int>>::iterator entry;
+        Entries::iterator entry;
         {
             const std::lock_guard lock(mutex);
             entry = entries.try_emplace(path).first;
@@ -96,8 +98,7 @@ public:
 
 private:
     std::mutex mutex;
-    // The document's lock, and how many writers hold it or wait for it.
-    std::map<std::string, std::pair<std::mutex, int>> entries;
+    Entries entries;
 };
 
 class Documents {
