@@ -24,6 +24,7 @@ std::string DefaultDataFolderText() {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    Engine::RaiseOpenFileLimit();
     App::Options options;
     CLI::App commandLine("Tovrenhal, a tower-defence game in which your heroes are the maze.", "tovrenhal");
     options.AddTo(commandLine);

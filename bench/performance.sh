@@ -171,6 +171,8 @@ figures = [
     ("the same: draw calls", counter("UpdateAndBuildDrawList/2000", "draw_calls"), "", 60, "max"),
     ("the shipped tables load", time_ms("LoadShippedTables"), "ms", 20, "max"),
     ("100,000 rows against 10,000", counter("LoadTenTimesTheRows", "ratio"), "x", 12, "max"),
+    ("a sign-in body of 80,000 members against 8,000", counter("WideJsonBodies", "sign_in_ratio"), "x", 20, "max"),
+    ("a document change of 80,000 fields against 8,000", counter("WideJsonBodies", "change_ratio"), "x", 20, "max"),
     ("crowded battle frame, median", counter("BattleFrame", "median_ms"), "ms", 1, "max"),
     ("crowded battle frame, 99th percentile", counter("BattleFrame", "p99_ms"), "ms", 2, "max"),
     ("path search, open ground", time_ms("PathSearch/0") * 1000, "us", 10, "max"),

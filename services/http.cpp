@@ -2,6 +2,9 @@
 
 #include "engine/core/json.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +20,15 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
     };
     const auto found = Types.find(file.extension().string());
     return found == Types.end() ? "application/octet-stream" : found->second;
+}
+
+// How many objects and arrays deep the value reaches; its reader has capped that already.
+int Nesting(const Json& value) {
+    int deepest = 0;
+    if (value.is_structured()) {
+        for (const Json& element : value) deepest = std::max(deepest, Nesting(element));
+    }
+    return value.is_structured() ? deepest + 1 : 0;
 }
 
 }  // namespace
@@ -37,6 +49,12 @@ Json JsonObjectOf(std::string_view text) try {
     throw;
 } catch (const Engine::JsonException&) {
     return Json::object();
+}
+
+void CheckKeptNesting(const Json& kept, std::string_view what) {
+    if (Nesting(kept) >= Engine::DeepestJsonNesting)
+        throw Engine::JsonNestingException(fmt::format(
+            "{} nested more than {} deep, too deep to be answered.", what, Engine::DeepestJsonNesting - 1));
 }
 
 Response Response::OfJson(const Json& body, int status) {

@@ -46,6 +46,11 @@ struct Response {
 // when it is nested too deeply, which the listener answers with 400.
 Json JsonObjectOf(std::string_view text);
 
+// What the services keep and later answer one level down, such as a document's fields or an event of the
+// list, may nest one level less than a body, so that the answer stays within the readers' cap. Deeper is an
+// Engine::JsonNestingException that begins with `what`, which the listener answers with 400.
+void CheckKeptNesting(const Json& kept, std::string_view what);
+
 // A member of a JSON object; empty when it is absent or not a string.
 std::string TextMember(const Json& object, const char* name);
 

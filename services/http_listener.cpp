@@ -2,6 +2,7 @@
 
 #include "engine/core/file_faults.h"
 #include "engine/core/json.h"
+#include "engine/core/program.h"
 #include "services/conditions.h"
 #include "services/http.h"
 
@@ -9,9 +10,12 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <future>
 #include <list>
-#include <set>
+#include <map>
+#include <stop_token>
 
 namespace Services {
 namespace {
@@ -20,19 +24,35 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t MaxBodyBytes = 16 << 20;
 constexpr int SocketTimeoutSeconds = 30;
 constexpr int SilencePollMilliseconds = 20;
+// A link that has not sent a whole request by then is dropped: anyone on the machine may open links and
+// send nothing, or a PUT with neither a body nor a length, which would hold a descriptor for the socket's
+// time-out.
+constexpr auto RequestDeadline = std::chrono::seconds(5);
+constexpr auto DeadlineCheck = std::chrono::milliseconds(250);
 
-// A fixed pool would let silent services and waiting listeners starve everyone else.
+// The links open at once, links being accepted included: a quarter of the open files, so that the game in
+// the same process keeps room to read its own, and at most a thousand threads.
+std::size_t MostLinks() {
+    return std::clamp<std::size_t>(Engine::OpenFileLimit() / 4, 16, 1000);
+}
+
+// A fixed pool would let silent services and waiting listeners starve everyone else. `awaitRoom` runs on the
+// accepting thread before each connection gets its own, and keeps the links under their cap.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
+    explicit ThreadPerConnection(std::function<void()> awaitRoom) : awaitRoom(std::move(awaitRoom)) {}
+
     void enqueue(std::function<void()> serve) override {
         running.remove_if([](const std::future<void>& connection) {
             return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
+        awaitRoom();
         running.push_back(std::async(std::launch::async, std::move(serve)));
     }
     void shutdown() override { running.clear(); }
 
 private:
+    std::function<void()> awaitRoom;
     std::list<std::future<void>> running;
 };
 
@@ -62,7 +82,7 @@ class HttpListener::Implementation final : private httplib::Server {
 public:
     Implementation(const Router& router, const Conditions& conditions)
         : router(router), conditions(conditions) {
-        new_task_queue = [] { return new ThreadPerConnection; };
+        new_task_queue = [this] { return new ThreadPerConnection([this] { AwaitRoom(); }); };
         set_payload_max_length(MaxBodyBytes);
         set_tcp_nodelay(true);
         // The library's default would let a second server share the port unnoticed.
@@ -81,9 +101,10 @@ public:
         stop();
         const std::lock_guard lock(mutex);
         stopping = true;
-        for (const socket_t open : connections) {
+        for (const auto& [open, link] : links) {
             ::shutdown(open, SHUT_RDWR);
         }
+        linksChanged.notify_all();
     }
 
     int Start(int wanted) {
@@ -104,6 +125,14 @@ public:
     }
 
 private:
+    // What the services know of an open link.
+    struct Link {
+        std::chrono::steady_clock::time_point Accepted = std::chrono::steady_clock::now();
+        // Its whole request came, and a handler has it.
+        bool Served = false;
+        bool Dropped = false;
+    };
+
     // Taken over from the library so that a handler can reach its socket, to hang up or to watch it.
     bool process_and_close_socket(socket_t accepted) override {
         connection = accepted;
@@ -115,18 +144,64 @@ private:
                                                    });
         }
         const std::lock_guard lock(mutex);
-        connections.erase(accepted);
+        links.erase(accepted);
         ::shutdown(accepted, SHUT_RDWR);
-        return close(accepted) == 0;
+        const bool closed = close(accepted) == 0;
+        --openLinks;
+        linksChanged.notify_all();
+        return closed;
     }
 
     bool Track(socket_t accepted) {
         const std::lock_guard lock(mutex);
-        connections.insert(accepted);
+        links.emplace(accepted, Link());
         return !stopping;
     }
 
-    void Serve(const httplib::Request& received, httplib::Response& sent) const {
+    // At the cap, the link that has waited longest for its request makes room for the new one. While every
+    // link is being served, the new one waits, and those after it stay in the system's queue.
+    void AwaitRoom() {
+        std::unique_lock lock(mutex);
+        while (openLinks >= mostLinks && !stopping) {
+            const auto waiting = std::ranges::min_element(links, {}, [](const auto& entry) {
+                const Link& link = entry.second;
+                return link.Served || link.Dropped ? std::chrono::steady_clock::time_point::max()
+                                                   : link.Accepted;
+            });
+            if (waiting != links.end() && !waiting->second.Served && !waiting->second.Dropped) Drop(*waiting);
+            linksChanged.wait_for(lock, DeadlineCheck);
+        }
+        ++openLinks;
+    }
+
+    void DropLateLinks(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            linksChanged.wait_for(lock, stop, DeadlineCheck, [] { return false; });
+            const auto late = std::chrono::steady_clock::now() - RequestDeadline;
+            for (auto& entry : links) {
+                if (!entry.second.Served && !entry.second.Dropped && entry.second.Accepted < late)
+                    Drop(entry);
+            }
+        }
+    }
+
+    // The link's own thread sees it end and closes it.
+    static void Drop(std::pair<const socket_t, Link>& entry) {
+        entry.second.Dropped = true;
+        ::shutdown(entry.first, SHUT_RDWR);
+    }
+
+    // False for a link that was dropped: the library may still hand over the part of a request that came.
+    bool BeginServing() {
+        const std::lock_guard lock(mutex);
+        Link& link = links.at(connection);
+        link.Served = !link.Dropped;
+        return link.Served;
+    }
+
+    void Serve(const httplib::Request& received, httplib::Response& sent) {
+        if (!BeginServing()) return;
         Request request = ToRequest(received, connection);
         const Route* route = router.Match(request);
         const Response response = route ? Answer(*route, request) : Response{404, "No such route."};
@@ -169,9 +244,14 @@ private:
 
     const Router& router;
     const Conditions& conditions;
+    const std::size_t mostLinks = MostLinks();
     std::mutex mutex;
-    std::set<socket_t> connections;
+    std::condition_variable_any linksChanged;
+    std::map<socket_t, Link> links;
+    // The links accepted and not yet closed, those whose thread has not started included.
+    std::size_t openLinks = 0;
     bool stopping = false;
+    std::jthread deadlines{[this](std::stop_token stop) { DropLateLinks(std::move(stop)); }};
     // Last, so that it is joined before the members its connections use are gone.
     std::jthread acceptor;
 };

@@ -40,6 +40,7 @@ void ServeUntilSignalled(const Services::ServerOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::RaiseOpenFileLimit();
     Services::ServerOptions options{DefaultDataDirectory(), Engine::ShareDirectory(), DefaultPort};
     CLI::App app("Tovrenhal's local services. Point the game at them with --services URL.",
                  "tovrenhal-services");

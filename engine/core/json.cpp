@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <numeric>
 
 namespace Engine {
 namespace {
@@ -13,26 +14,108 @@ T Required(const JsonPlace& place, std::optional<T> value, std::string_view expe
     return *value;
 }
 
+// The library's reason, without the input that it goes on to quote, which may hold a secret.
+JsonException InvalidJson(std::string_view message) {
+    const std::string_view reason = message.substr(message.find(' ') + 1);
+    return JsonException(
+        fmt::format("The JSON is not valid: {}", reason.substr(0, reason.find("; last read"))));
+}
+
+// Builds a document from the reader's events as the library's own builder would, but stops past
+// DeepestJsonNesting, and appends each member without first looking for its name: the ordered object's own
+// insert does, which made reading an object take the square of its width.
+class DocumentBuilder {
+public:
+    Json Document;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(std::move(value)); }
+
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool key(Json::string_t& name) {
+        Json::object_t& members = open.back()->get_ref<Json::object_t&>();
+        members.Json::object_t::Container::emplace_back(std::move(name), nullptr);
+        member = &members.back().second;
+        return true;
+    }
+    bool end_object() {
+        KeepOneOfEachName(open.back()->get_ref<Json::object_t&>());
+        open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_array() {
+        open.pop_back();
+        return true;
+    }
+
+    [[noreturn]] bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        throw InvalidJson(error.what());
+    }
+
+private:
+    // The top, a new element at the end of the open array, or the member whose name came last.
+    Json& Place() {
+        if (open.empty()) return Document;
+        if (open.back()->is_array()) return open.back()->emplace_back();
+        return *member;
+    }
+    bool Put(Json value) {
+        Place() = std::move(value);
+        return true;
+    }
+    // The depth of an opening bracket counts those around it.
+    bool Open(Json container) {
+        if (open.size() >= DeepestJsonNesting)
+            throw JsonNestingException(
+                fmt::format("The JSON is nested more than {} deep.", DeepestJsonNesting));
+        Json& place = Place();
+        place = std::move(container);
+        open.push_back(&place);
+        return true;
+    }
+
+    // A name that comes twice keeps its first place and its last value, as with the library's reader. The
+    // names are sorted rather than hashed, so that no choice of names can make this slow.
+    static void KeepOneOfEachName(Json::object_t& object) {
+        using Members = Json::object_t::Container;
+        Members& members = object;
+        std::vector<std::size_t> order(members.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(
+            order, {}, [&](std::size_t index) -> const std::string& { return members[index].first; });
+        std::vector<bool> repeated(members.size());
+        bool anyRepeated = false;
+        for (std::size_t first = 0, next = 1; first < order.size(); first = next++) {
+            while (next < order.size() && members[order[next]].first == members[order[first]].first)
+                repeated[order[next++]] = anyRepeated = true;
+            if (next - first > 1) members[order[first]].second = std::move(members[order[next - 1]].second);
+        }
+        if (!anyRepeated) return;
+        Members kept;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            if (!repeated[index]) kept.emplace_back(members[index].first, std::move(members[index].second));
+        }
+        members = std::move(kept);
+    }
+
+    std::vector<Json*> open;
+    Json* member = nullptr;
+};
+
 }  // namespace
 
-Json ParseJson(std::string_view text) {
-    try {
-        // The depth of an opening bracket counts those around it.
-        return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
-            const bool opens =
-                event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-            if (opens && depth >= DeepestJsonNesting)
-                throw JsonNestingException(
-                    fmt::format("The JSON is nested more than {} deep.", DeepestJsonNesting));
-            return true;
-        });
-    } catch (const Json::exception& error) {
-        // The library goes on to quote the input, which may hold a secret.
-        const std::string_view message = error.what();
-        const std::string_view reason = message.substr(message.find(' ') + 1);
-        throw JsonException(
-            fmt::format("The JSON is not valid: {}", reason.substr(0, reason.find("; last read"))));
-    }
+Json ParseJson(std::string_view text) try {
+    DocumentBuilder builder;
+    Json::sax_parse(text, &builder);
+    return std::move(builder.Document);
+} catch (const Json::exception& error) {
+    throw InvalidJson(error.what());
 }
 
 std::optional<Json> TryParseJson(std::string_view text) try {

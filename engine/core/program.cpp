@@ -1,5 +1,9 @@
 #include "engine/core/program.h"
 
+#include <sys/resource.h>
+
+#include <limits>
+
 namespace Engine {
 
 const std::string& ProgramVersion() {
@@ -15,6 +19,21 @@ const std::filesystem::path& ProgramDirectory() {
 const std::filesystem::path& ShareDirectory() {
     static const std::filesystem::path folder = ProgramDirectory().parent_path() / "share" / "tovrenhal";
     return folder;
+}
+
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    // A refusal leaves the limit as it was, which still works.
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+std::size_t OpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    return limit.rlim_cur;
 }
 
 }  // namespace Engine

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
@@ -31,29 +33,73 @@ Response Refusal(int status, const char* reason) {
     return Response::OfJson({{"refused", reason}}, status);
 }
 
-// How many objects and arrays deep the value reaches; its readers have capped that already.
-int Nesting(const Json& value) {
-    int deepest = 0;
-    if (value.is_structured()) {
-        for (const Json& element : value) deepest = std::max(deepest, Nesting(element));
-    }
-    return value.is_structured() ? deepest + 1 : 0;
-}
-
-// The answer carries the fields one level down, so they must leave that level to the reader's cap.
+// The answer carries the fields one level down.
 std::optional<Json> ParseFields(const std::string& body) try {
     Json fields = Engine::ParseJson(body);
     if (!fields.is_object()) return std::nullopt;
-    if (Nesting(fields) >= Engine::DeepestJsonNesting)
-        throw Engine::JsonNestingException(
-            fmt::format("The fields are nested more than {} deep, too deep to be answered.",
-                        Engine::DeepestJsonNesting - 1));
+    CheckKeptNesting(fields, "The fields are");
     return std::make_optional(std::move(fields));
 } catch (const Engine::JsonNestingException&) {
     throw;
 } catch (const Engine::JsonException&) {
     return std::nullopt;
 }
+
+// Each field of the change replaces the one of its name, or follows the others: Json::update without its
+// search for every name, which took the square of the width.
+void MergeFields(Json& fields, Json change) {
+    Json::object_t::Container& members = fields.get_ref<Json::object_t&>();
+    std::map<std::string_view, std::size_t> places;
+    for (std::size_t index = 0; index < members.size(); ++index) places.emplace(members[index].first, index);
+    std::vector<std::pair<std::string, Json>> added;
+    for (auto& [name, value] : change.get_ref<Json::object_t&>()) {
+        if (const auto found = places.find(name); found != places.end()) {
+            members[found->second].second = std::move(value);
+        } else {
+            added.emplace_back(name, std::move(value));
+        }
+    }
+    for (auto& [name, value] : added) members.emplace_back(std::move(name), std::move(value));
+}
+
+// One lock for each document, so that a write waits only for the writes to that same document.
+class DocumentLocks {
+    // Each document's lock, and how many writers hold it or wait for it.
+    using Entries = std::map<std::string, std::pair<std::mutex, int>>;
+
+public:
+    class Held {
+    public:
+        Held(DocumentLocks& locks, Entries::iterator entry) : locks(locks), entry(entry) {
+            entry->second.first.lock();
+        }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() {
+            entry->second.first.unlock();
+            const std::lock_guard lock(locks.mutex);
+            if (--entry->second.second == 0) locks.entries.erase(entry);
+        }
+
+    private:
+        DocumentLocks& locks;
+        Entries::iterator entry;
+    };
+
+    Held Lock(const std::string& path) {
+        Entries::iterator entry;
+        {
+            const std::lock_guard lock(mutex);
+            entry = entries.try_emplace(path).first;
+            ++entry->second.second;
+        }
+        return {*this, entry};
+    }
+
+private:
+    std::mutex mutex;
+    Entries entries;
+};
 
 class Documents {
 public:
@@ -77,49 +123,72 @@ public:
     }
 
 private:
+    // Reads what is stored, fields and all, holding no lock: a row is replaced whole.
     Document Load(const std::string& path) {
         const auto row =
             backend.Database.QueryFirst("SELECT revision, fields FROM documents WHERE path = ?", {path});
         return row ? Document{row->Integer(0), Engine::ParseJson(row->Text(1))} : Document();
     }
 
+    std::int64_t RevisionOf(const std::string& path) {
+        const auto row = backend.Database.QueryFirst("SELECT revision FROM documents WHERE path = ?", {path});
+        return row ? row->Integer(0) : 0;
+    }
+
+    std::uint64_t ChangeCount() {
+        const std::lock_guard lock(changeMutex);
+        return changeCount;
+    }
+
     // With "after", the answer waits a while for a later revision than that.
     Response Read(const std::string& path, const Request& request) {
         const auto after = Engine::ParseInteger<std::int64_t>(request.QueryValue("after"));
         const auto deadline = std::chrono::steady_clock::now() + LongestWait;
-        std::unique_lock lock(mutex);
+        std::uint64_t seen = ChangeCount();
         Document document = Load(path);
         while (after && document.Revision <= *after && std::chrono::steady_clock::now() < deadline &&
                !request.IsAbandoned()) {
-            const std::uint64_t seen = changeCount;
-            if (changed.wait_for(lock, 50ms, [&] { return changeCount != seen; })) document = Load(path);
+            std::unique_lock lock(changeMutex);
+            if (changed.wait_for(lock, 50ms, [&] { return changeCount != seen; })) {
+                seen = changeCount;
+                lock.unlock();
+                document = Load(path);
+            }
         }
         return document.Answer();
     }
 
+    // The body is read before any lock is taken, and the lock is the document's own, so that a large body
+    // of one account holds up no one else.
     Response Write(const std::string& path, const std::string& account, const Request& request) {
-        const std::lock_guard lock(mutex);
-        Document document = Load(path);
-        if (request.Method == "DELETE") {
-            document.Fields = nullptr;
-        } else if (const auto fields = ParseFields(request.Body); !fields) {
-            return Refusal(400, "The fields are not a JSON object.");
-        } else if (request.Method == "PUT") {
-            document.Fields = *fields;
-        } else if (document.Fields.is_object()) {
-            document.Fields.update(*fields);
+        std::optional<Json> fields;
+        if (request.Method != "DELETE") {
+            fields = ParseFields(request.Body);
+            if (!fields) return Refusal(400, "The fields are not a JSON object.");
+        }
+        const auto held = locks.Lock(path);
+        Document document;
+        if (request.Method == "PATCH") {
+            document = Load(path);
+            if (!document.Fields.is_object()) return Refusal(404, "There is no document to update.");
+            MergeFields(document.Fields, std::move(*fields));
         } else {
-            return Refusal(404, "There is no document to update.");
+            document.Revision = RevisionOf(path);
+            if (fields) document.Fields = std::move(*fields);
         }
         backend.Database.Execute("INSERT OR REPLACE INTO documents VALUES (?, ?, ?, ?)",
                                  {path, account, ++document.Revision, document.Fields.dump()});
-        ++changeCount;
+        {
+            const std::lock_guard lock(changeMutex);
+            ++changeCount;
+        }
         changed.notify_all();
         return document.Answer();
     }
 
     Backend& backend;
-    std::mutex mutex;
+    DocumentLocks locks;
+    std::mutex changeMutex;
     std::condition_variable changed;
     std::uint64_t changeCount = 0;
 };

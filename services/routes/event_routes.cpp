@@ -13,6 +13,8 @@ Response Keep(Backend& backend, const Request& request) {
     if (request.Body.size() > MaxEventBytes) return {413, "The event is too large."};
     Json event = JsonObjectOf(TextMember(request.JsonBody(), "data"));
     if (event.empty()) return {400, "\"data\" must hold the event as JSON text."};
+    // The list answers it one level down.
+    CheckKeptNesting(event, "The event is");
     // The device id is a guest's only credential.
     event["uuid"] = Sha256Hex(TextMember(event, "uuid"));
 

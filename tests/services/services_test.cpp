@@ -1,6 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <fstream>
 #include <future>
 
 #include "engine/core/digest.h"
@@ -8,6 +13,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/program.h"
 #include "services/backend.h"
 #include "tests/support/services/local_services.h"
 
@@ -72,7 +78,9 @@ protected:
                 {"gameId", 7}};
     }
 
-    std::optional<LocalServices> server{std::in_place};
+    // A store for each test, so that the tests of one process can run in any order.
+    const std::string storeName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::optional<LocalServices> server{std::in_place, storeName};
 };
 
 TEST_F(ServicesTest, BothTimeSourcesFollowTheClock) {
@@ -142,7 +150,7 @@ TEST_F(ServicesTest, PagesStayInsideTheirFolder) {
 TEST_F(ServicesTest, ADeviceKeepsItsGuestUntilItIsLinkedOrDeleted) {
     const Json first = LogIn("phone")["result"];
     EXPECT_EQ(first["isNewAccount"], true);
-    server.emplace();
+    server.emplace(storeName);
     EXPECT_EQ(LogIn("phone")["result"]["accountId"], first["accountId"]);
 
     ASSERT_EQ(Post("/api/v2/auth/platforms", LinkBody(first), first["accessToken"])["resultCode"], 0);
@@ -184,7 +192,7 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
         const Json before = LogIn("phone")["result"];
         server.reset();
         Engine::WriteFileAtomically(store, damage);
-        server.emplace();
+        server.emplace(storeName);
 
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], HasSubstr(store.string() + " is damaged"));
@@ -197,7 +205,7 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
         EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
     }
     // A sound store is left as it is.
-    server.emplace();
+    server.emplace(storeName);
     EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], false);
     EXPECT_EQ(warnings.size(), 1u);
 }
@@ -341,25 +349,169 @@ TEST_F(ServicesTest, EveryJsonRouteRefusesHostileBodiesAndGoesOn) {
     EXPECT_TRUE(versions().contains("9.0.0"));
 }
 
-// A document is answered inside one more object, so fields at the deepest nesting a reader takes could be
-// written but never read back.
-TEST_F(ServicesTest, ADocumentIsWrittenOnlyWhenItsAnswerCanBeRead) {
+// A document's fields and an event of the list are answered inside one more level, so what is kept at the
+// deepest nesting a reader takes could be written but never read back.
+TEST_F(ServicesTest, WhatIsKeptIsTakenOnlyWhenItsAnswerCanBeRead) {
     const Json own = LogIn("phone")["result"];
     const std::string custom =
         Post("/custom-token", {{"AccountId", own["accountId"]}}, own["idToken"])["customToken"];
     const std::string cloud = Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"];
     const std::string document = "/documents?path=user/" + own["accountId"].get<std::string>() + "/save";
-    for (const std::string method : {"PUT", "PATCH"}) {
-        SCOPED_TRACE(method);
-        const Response refused =
-            Send(server->Url(), method, document, NestedObjects(Engine::DeepestJsonNesting), cloud);
+    const auto event = [](int depth) { return Json{{"data", NestedObjects(depth)}}.dump(); };
+    const std::tuple<std::string, std::string, std::string, std::string> writes[] = {
+        {"PUT", document, NestedObjects(Engine::DeepestJsonNesting),
+         NestedObjects(Engine::DeepestJsonNesting - 1)},
+        {"PATCH", document, NestedObjects(Engine::DeepestJsonNesting),
+         NestedObjects(Engine::DeepestJsonNesting - 1)},
+        {"POST", "/", event(Engine::DeepestJsonNesting), event(Engine::DeepestJsonNesting - 1)},
+    };
+    for (const auto& [method, path, tooDeep, deepest] : writes) {
+        SCOPED_TRACE(method + " " + path);
+        const Response refused = Send(server->Url(), method, path, tooDeep, cloud);
         EXPECT_EQ(refused.Status, 400);
-        const Response kept =
-            Send(server->Url(), method, document, NestedObjects(Engine::DeepestJsonNesting - 1), cloud);
+        EXPECT_THAT(refused.Body, HasSubstr("nested more than 199 deep"));
+        const Response kept = Send(server->Url(), method, path, deepest, cloud);
         ASSERT_EQ(kept.Status, 200);
-        EXPECT_NO_THROW(Engine::ParseJson(kept.Body));
+        // The events' route answers with no body; the list is read below.
+        if (!kept.Body.empty()) EXPECT_NO_THROW(Engine::ParseJson(kept.Body));
     }
     EXPECT_NO_THROW(Engine::ParseJson(Send(server->Url(), "GET", document, "", cloud).Body));
+    const Response events = Send(server->Url(), "GET", "/events");
+    EXPECT_NO_THROW(Engine::ParseJson(events.Body));
+    EXPECT_THAT(events.Body, HasSubstr(NestedObjects(Engine::DeepestJsonNesting - 1).substr(0, 50)));
+}
+
+// One account's wide body once held every other account's saves for as long as it took to read.
+TEST_F(ServicesTest, AWideBodyOfOneAccountHoldsUpNoOtherAccount) {
+    const auto documentOf = [&](const std::string& device) {
+        const Json own = LogIn(device)["result"];
+        const std::string custom =
+            Post("/custom-token", {{"AccountId", own["accountId"]}}, own["idToken"])["customToken"];
+        return std::pair(
+            "/documents?path=user/" + own["accountId"].get<std::string>() + "/save",
+            Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"].get<std::string>());
+    };
+    const auto [wideDocument, wideToken] = documentOf("wide");
+    const auto [smallDocument, smallToken] = documentOf("small");
+    std::string wide = "{";
+    for (int key = 0; key < 300'000; ++key) wide += fmt::format(R"("k{}":{},)", key, key);
+    wide.back() = '}';
+
+    auto wideWrite = std::async(std::launch::async, [&, url = server->Url()] {
+        return Send(url, "PUT", wideDocument, wide, wideToken, std::chrono::seconds(120)).Status;
+    });
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Send(server->Url(), "PUT", smallDocument, R"({"a":1})", smallToken).Status, 200);
+    EXPECT_EQ(wideWrite.wait_for(0s), std::future_status::timeout);
+    EXPECT_EQ(wideWrite.get(), 200);
+}
+
+// The soft limit on open files, lowered for one test.
+class LoweredOpenFileLimit {
+public:
+    explicit LoweredOpenFileLimit(rlim_t soft) {
+        getrlimit(RLIMIT_NOFILE, &before);
+        const rlimit lowered{soft, before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    LoweredOpenFileLimit(const LoweredOpenFileLimit&) = delete;
+    LoweredOpenFileLimit& operator=(const LoweredOpenFileLimit&) = delete;
+    ~LoweredOpenFileLimit() { setrlimit(RLIMIT_NOFILE, &before); }
+
+private:
+    rlimit before{};
+};
+
+// Links that another process opens to a port, as any user of the machine may, and holds without a word for as
+// long as this object lives.
+class IdleLinks {
+public:
+    IdleLinks(int port, int count) {
+        int ready[2], hold[2];
+        if (pipe(ready) != 0 || pipe(hold) != 0) return;
+        child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            close(hold[1]);
+            Engine::RaiseOpenFileLimit();
+            const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+            int opened = 0;
+            for (int i = 0; i < count; ++i) {
+                const int link = socket(AF_INET, SOCK_STREAM, 0);
+                opened += connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            }
+            [[maybe_unused]] const auto written = write(ready[1], &opened, sizeof opened);
+            char end = 0;
+            [[maybe_unused]] const auto read = ::read(hold[0], &end, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(hold[0]);
+        holding = hold[1];
+        if (::read(ready[0], &Opened, sizeof Opened) != sizeof Opened) Opened = 0;
+        close(ready[0]);
+    }
+    IdleLinks(const IdleLinks&) = delete;
+    IdleLinks& operator=(const IdleLinks&) = delete;
+    ~IdleLinks() {
+        close(holding);
+        if (child > 0) waitpid(child, nullptr, 0);
+    }
+
+    int Opened = 0;
+
+private:
+    pid_t child = -1;
+    int holding = -1;
+};
+
+// At a desktop's usual soft limit of 1024 open files, about as many idle links once took every descriptor:
+// the services answered no one, and the game in the same process could not open its files.
+TEST_F(ServicesTest, IdleLinksLeaveRoomForAnswersAndForTheGamesFiles) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_max <= 1100) GTEST_SKIP() << "The hard limit on open files is " << limit.rlim_max;
+    server.reset();
+    const LoweredOpenFileLimit lowered(1024);
+    server.emplace(storeName);
+    const IdleLinks idle(server->Port(), 1100);
+    ASSERT_EQ(idle.Opened, 1100);
+
+    EXPECT_EQ(Send(server->Url(), "GET", "/ping", {}, {}, 3s).Status, 200);
+    const std::filesystem::path table = Engine::ShareDirectory() / "tables/Common.csv";
+    std::vector<std::ifstream> files(300);
+    for (std::ifstream& file : files) file.open(table);
+    EXPECT_TRUE(std::ranges::all_of(files, [](const std::ifstream& file) { return file.is_open(); }));
+    EXPECT_THAT(Engine::ReadFile(table), HasSubstr("Id"));
+}
+
+// A link that does not send a whole request in a few seconds is dropped, rather than held for the socket's
+// time-out: a silent one, one that stops inside its headers, and a PUT with neither a body nor a length,
+// which is not acted on either.
+TEST_F(ServicesTest, ALinkWithoutAWholeRequestIsDropped) {
+    const std::string starts[] = {
+        "",
+        "GET /ping HTTP/1.1\r\nHost: 127",
+        "PUT /control/clock?offset=86400 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+    };
+    std::vector<int> links;
+    for (const std::string& start : starts) {
+        const int link = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(server->Port()), {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(send(link, start.data(), start.size(), 0), static_cast<ssize_t>(start.size()));
+        // Half the socket's time-out.
+        const timeval patience{15, 0};
+        setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        links.push_back(link);
+    }
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(starts[i]);
+        char answer[256];
+        EXPECT_GE(recv(links[i], answer, sizeof answer, 0), 0) << "still open";
+        close(links[i]);
+    }
+    EXPECT_NEAR(server->State().Clock.UnixMilliseconds() / 1000, std::time(nullptr), 30);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ expect tovrenhal-content 'A subcommand is required'
 expect tovrenhal-content '*pastry*' bake pastry
 expect tovrenhal-content '--code: Directory does not exist: /nowhere' check --code /nowhere
 expect tovrenhal-balance 'The following argument was not expected: --bogus' --bogus
+expect tovrenhal-bench 'The following argument was not expected: --bogus' --bogus
+expect tovrenhal-bench '--returning-player: 1 required DIR missing' --returning-player
+expect tovrenhal-bench 'The following argument was not expected: --benchmark_bogus' --benchmark_bogus
 expect tovrenhal-balance '--seeds: Value 0 not in range*' --seeds 0
 expect tovrenhal-balance '*STAGE*' twelve
 expect tovrenhal 'The following argument was not expected: --bogus' --bogus

@@ -63,5 +63,37 @@ TEST(Json, ErrorsNameThePlace) {
     EXPECT_NO_THROW(ParseJson(std::string(200, '[') + std::string(200, ']')));
 }
 
+// The reader builds objects by itself, to keep wide ones fast: it must build what the library's own does,
+// down to the order of the members and the one of a repeated name that counts.
+TEST(Json, ReadsEveryDocumentAsTheLibraryDoes) {
+    const std::string texts[] = {
+        R"({})",
+        R"([])",
+        R"("é\u00e9\n")",
+        R"(-0.5)",
+        R"(18446744073709551615)",
+        R"({"b":1,"a":[{"z":null,"y":true},[],{}],"c":{"d":{"e":-3}}})",
+        R"({"a":1,"b":2,"a":3})",
+        R"({"a":{"x":1},"b":[1],"a":{"y":2},"c":0,"b":null,"a":[3]})",
+        R"([{"k":1,"k":2,"j":0},{"k":{"k":1,"k":2}}])",
+        R"({"":1,"\u0041":2,"A":3})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const Json read = ParseJson(text);
+        const Json expected = Json::parse(text);
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(read.dump(), expected.dump());
+    }
+    const std::string secret = R"({"password":"hunter2" "x"})";
+    try {
+        ParseJson(secret);
+        ADD_FAILURE();
+    } catch (const JsonException& error) {
+        EXPECT_TRUE(Contains(error.Message(), "line 1, column 25")) << error.Message();
+        EXPECT_FALSE(Contains(error.Message(), "hunter2")) << error.Message();
+    }
+}
+
 }  // namespace
 }  // namespace Engine
