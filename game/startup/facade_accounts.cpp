@@ -1,8 +1,10 @@
+#include "engine/core/log.h"
 #include "engine/core/task_scope.h"
 #include "engine/core/waits.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/startup/korvin_package_manager.h"
 #include "game/startup/startup_popups.h"
+#include "sdk/cloud/cloud_auth.h"
 
 namespace Brackmoor::Game {
 namespace {
@@ -13,9 +15,51 @@ using Korvin::Account::EResultCode;
 using PlatformType = KorvinPackageManager::PlatformType;
 
 PlatformType linkedPlatform = PlatformType::None;
+// While an account is being signed in at start-up or replaced during play.
+bool signingIn = false;
+constexpr double HandOverRetrySeconds = 5;
 
 Task<bool> LogInAsGuest() {
     co_return co_await Accounts::LogInAsync(PlatformType::Guest) == EResultCode::Success;
+}
+
+// The answers by which the services say that they no longer know the account.
+bool IsForgotten(EResultCode code) {
+    return code == EResultCode::InvalidToken || code == EResultCode::NotFoundAccount;
+}
+
+// The services refused the cloud user of the game being played. When they no longer know its account either
+// (their store was lost), the game in memory goes on under a new guest account, which its next load takes it
+// up into; any other answer leaves everything as it was.
+Task<> ReplaceLostAccount() {
+    if (!GameDataManager::IsInit() || std::exchange(signingIn, true)) co_return;
+    const Subscription done([] { signingIn = false; });
+    if (!IsForgotten(co_await Accounts::LoginSilentlyAsync())) co_return;
+    co_await GameDataManager::KeepLostGame();
+    if (!co_await LogInAsGuest()) {
+        Log::Warning(
+            "No new account could be made for the game of the account that the services lost. The "
+            "game goes on, and the next start tries again.");
+        co_return;
+    }
+    co_await KorvinPackageManager::RefreshPlatformType();
+    KorvinPackageManager::RefreshAttributionUserId();
+    // Only the game in memory holds the way to the lost account's save now, so it is handed over however long
+    // that takes, unless the player leaves the game meanwhile.
+    while (GameDataManager::IsInit()) {
+        try {
+            co_await GameDataManager::InitializeFirestoreClient();
+            co_return;
+        } catch (const std::exception& error) {
+            Log::Warning("The game cannot be handed to its new account yet: " + DescribeError(error));
+        }
+        co_await DelayReal(HandOverRetrySeconds);
+    }
+}
+
+void WatchForLostAccount() {
+    static const Subscription watching =
+        Sdk::CloudAuth::UserRefused().Subscribe([] { ApplicationTasks().Start(ReplaceLostAccount()); });
 }
 
 // Never completes: the player's confirm reloads the title, and that ends whoever waits here.
@@ -38,11 +82,16 @@ Task<> KorvinPackageManager::InitializeLogin() {
     Korvin::Account::AuthProviderBuilder providers;
     providers.UseSignInWithGuest().UseSignInWithGoogle().UseSignInWithApple();
     Accounts::Initialize(providers, "", std::nullopt, true);
+    WatchForLostAccount();
+    signingIn = true;
+    const Subscription signedIn([] { signingIn = false; });
     co_await RefreshPlatformType();
 
     if (Accounts::HasLoginHistory()) {
-        const bool resumed = co_await Accounts::LoginSilentlyAsync() == EResultCode::Success;
-        if (!resumed && !co_await LogInAsGuest()) co_await StopAtLoginFailure();
+        const EResultCode silent = co_await Accounts::LoginSilentlyAsync();
+        // Read while the lost account's cloud user is still the current one.
+        if (IsForgotten(silent)) co_await GameDataManager::KeepLostGame();
+        if (silent != EResultCode::Success && !co_await LogInAsGuest()) co_await StopAtLoginFailure();
         co_await RefreshPlatformType();
     } else if (!Logout && !co_await LogInAsGuest()) {
         co_await StopAtLoginFailure();

@@ -1,21 +1,9 @@
 #include "packages/nimbra-core/app_setting.h"
 
-#include <cmath>
-
 #include "packages/configuration/korvin_config.h"
 
 namespace Nimbra::V2::Core {
 using namespace Engine;
-
-void SettingDate::ReadJson(const JsonPlace& place) {
-    if (!place.Value.is_object()) place.Fail("an object");
-    const auto number = [&](const char* name) {
-        const auto member = place.Member(name);
-        return member ? member->AsReal() : 0;
-    };
-    *this = UnixEpoch().AddMilliseconds(std::round(number("_seconds") * 1e3) +
-                                        std::round(number("_nanoseconds") / 1e6));
-}
 
 ServerOpenType AppSettingExtensions::GetServerOpenType(const AppVersionState& state) {
     switch (Korvin::KorvinConfig::Platform::Current) {

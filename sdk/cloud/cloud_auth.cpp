@@ -12,6 +12,8 @@ using namespace Engine;
 namespace {
 
 constexpr const char* StorageKey = "Sdk.CloudAuth.User";
+// What the services answer for a token that they cannot verify.
+constexpr int Unauthorised = 401;
 
 struct Session {
     std::string userId, idToken, refreshToken;
@@ -47,7 +49,17 @@ public:
         if (forceRefresh) {
             const int startedAt = userChanges;
             const Json request = {{"refreshToken", session.refreshToken}};
-            Store(co_await PostToServices("/cloud-auth/refresh", request), startedAt);
+            std::exception_ptr refusal;
+            try {
+                Store(co_await PostToServices("/cloud-auth/refresh", request), startedAt);
+            } catch (const ServiceCallException& error) {
+                if (error.Status != Unauthorised || startedAt != userChanges) throw;
+                refusal = std::current_exception();
+            }
+            if (refusal) {
+                UserRefused().Raise();
+                std::rethrow_exception(refusal);
+            }
         }
         co_return session.idToken;
     }
@@ -75,6 +87,11 @@ private:
 };
 
 }  // namespace
+
+Event<>& CloudAuth::UserRefused() {
+    static Event<> refused;
+    return refused;
+}
 
 std::unique_ptr<CloudAuth> CloudAuth::CreateStandIn() {
     return std::make_unique<CloudAuthStandIn>();

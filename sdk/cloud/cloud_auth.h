@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "sdk/replaceable.h"
 
@@ -29,6 +30,10 @@ public:
     // and try once more. Without a user it throws InvalidOperationException.
     virtual Engine::Task<std::string> TokenAsync(bool forceRefresh) = 0;
     virtual void SignOut() = 0;
+
+    // Raised when the service refuses to refresh the current user's tokens, as it does once it no longer
+    // knows the user. The user stays signed in, and the refresh still throws.
+    static Engine::Event<>& UserRefused();
 };
 
 }  // namespace Sdk

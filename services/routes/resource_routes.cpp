@@ -1,4 +1,5 @@
 // The app-settings function, and the object storage that holds the packs it announces.
+#include "engine/core/app_settings.h"
 #include "engine/core/file_faults.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -42,14 +43,16 @@ Json AppSettings(const Backend& backend, const Json& edits) {
     return settings;
 }
 
-// Empty when a game can read its versions from the settings.
-std::string ServingProblem(const Json& settings) {
-    const auto versions = settings.find("AppVersions");
-    if (versions == settings.end() || !versions->is_object()) return "\"AppVersions\" must be an object";
-    for (const auto& [version, state] : versions->items()) {
-        if (!state.is_object() && !state.is_null()) return "version \"" + version + "\" must be an object";
-    }
+// Empty when a game of the services' own version can take its settings from these: read as the game reads
+// them, they hold a state for that version.
+std::string ServingProblem(const Json& settings) try {
+    const std::optional<Engine::AppSettings::AppSetting> read = Engine::AppSettings::ReadAppSetting(settings);
+    const std::string& version = Engine::ProgramVersion();
+    if (!read || !read->AppVersions.contains(version) || !read->AppVersions.at(version))
+        return "version \"" + version + "\" has no settings";
     return {};
+} catch (const Engine::JsonException& error) {
+    return error.Message();
 }
 
 // Nothing is written unless the settings can still be served with the new edits.

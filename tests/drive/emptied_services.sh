@@ -1,31 +1,43 @@
 #!/usr/bin/env bash
 # Empties the services' store between two runs of one device, as a lost disk would. The services must set it
 # aside with a warning that names it, and the game, finding its account unknown, must sign in afresh as the
-# guest, so that its next saves reach the services rather than nothing.
+# guest, so that its next saves reach the services rather than nothing. The new account must take up the
+# progress that the device held, not start the player from the first lesson.
 set -euo pipefail
 drive=$1
-scenario=$(dirname "$(readlink -f "$0")")/emptied_services.scenario
+here=$(dirname "$(readlink -f "$0")")
 folder=$(mktemp -d "${TMPDIR:-/tmp}/tovrenhal-emptied-XXXXXX")
 store=$folder/device/services/services.sqlite
 fail() {
     echo "emptied_services: $1 (kept in $folder)" >&2
     exit 1
 }
+# play RUN SCENARIO
 play() {
-    "$drive" "$scenario" --data-dir "$folder/device" --journal "$folder/journal" >"$folder/run-$1.log" 2>&1 ||
+    "$drive" "$here/$2.scenario" --data-dir "$folder/device" --journal "$folder/journal" >"$folder/run-$1.log" 2>&1 ||
         fail "run $1 failed: $(tail -n 5 "$folder/run-$1.log")"
 }
+# In the order of their first save.
 accounts() {
-    grep -o '"write":[0-9]*,"path":"user/[0-9a-f]*' "$folder/journal" | sed 's|.*user/||' | sort -u
+    grep -o '"write":[0-9]*,"path":"user/[0-9a-f]*' "$folder/journal" | sed 's|.*user/||' | awk '!seen[$0]++'
+}
+# progress ACCOUNT 1|$: the gold and the cleared stages in the first or the last save of its game.
+progress() {
+    grep -F "\"path\":\"user/$1\",\"kind\"" "$folder/journal" | sed -n "$2p" |
+        grep -oE '"ClearStages":\[[0-9,]*\]|\{"Id":1,"Count":[0-9]+' | tr '\n' ' ' || true
 }
 
-play 1
+play 1 emptied_services
 [[ $(accounts | wc -l) == 1 ]] || fail "the first run saved for $(accounts | wc -l) accounts"
+held=$(progress "$(accounts | sed -n 1p)" '$')
+[[ $held == *ClearStages* && $held == *Count* ]] || fail "the first run's last save holds no progress: $held"
 : >"$store"
-play 2
+play 2 emptied_services_kept
 grep -qF "The services' store $store is damaged (it is empty). It was moved to $store.damaged" "$folder/run-2.log" ||
     fail "no warning named the emptied store"
 [[ -f $store.damaged ]] || fail "the emptied store was not set aside"
 # saves-sent has compared every save of the new account with the services' copy.
 [[ $(accounts | wc -l) == 2 ]] || fail "the second run did not save for a new account"
+taken=$(progress "$(accounts | sed -n 2p)" 1)
+[[ $taken == "$held" ]] || fail "the new account began with \"$taken\", not the device's \"$held\""
 rm -rf "$folder"

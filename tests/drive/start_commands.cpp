@@ -8,6 +8,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/program.h"
 #include "engine/host/data_folder.h"
 #include "engine/net/services_address.h"
 #include "engine/net/web_request.h"
@@ -99,6 +100,8 @@ void BreakFile(Driver&, const Arguments& words) {
         {"text", "AppVersions = open\n"},
         {"array", "[1, 2]"},
         {"wrong-type", R"({"AppVersions": 5})"},
+        {"wrong-shape",
+         R"({"AppVersions": {")" + ProgramVersion() + R"(": {"Resources": {"Tables": "x"}}}})"},
         {"deep", std::string(300, '[') + std::string(300, ']')},
     };
     if (kind == "none" || kind == "folder") {
@@ -108,7 +111,9 @@ void BreakFile(Driver&, const Arguments& words) {
         remove();
         WriteFileAtomically(file, found->second);
     } else {
-        Fail("expected none, folder or one of empty, truncated, text, array, wrong-type and deep");
+        Fail(
+            "expected none, folder or one of empty, truncated, text, array, wrong-type, wrong-shape and "
+            "deep");
     }
 }
 

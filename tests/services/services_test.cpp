@@ -514,5 +514,41 @@ TEST_F(ServicesTest, ALinkWithoutAWholeRequestIsDropped) {
     EXPECT_NEAR(server->State().Clock.UnixMilliseconds() / 1000, std::time(nullptr), 30);
 }
 
+// An edit is read as the game reads the settings, so that one the game could not use never takes the place
+// of settings that it can.
+TEST_F(ServicesTest, SettingsEditsThatTheGameCannotUseAreRefused) {
+    const auto served = [&] {
+        const Response answer = Call("POST", "/functions/asia-northeast3/nimbra_app_settings_v2");
+        EXPECT_EQ(answer.Status, 200);
+        return Json::parse(answer.Body)["result"].get<std::string>();
+    };
+    const auto edit = [&](const std::string& body) {
+        return Send(server->Url(), "PUT", "/control/app-settings", body);
+    };
+    ASSERT_EQ(edit(R"({"AppVersions":{"9.0.0":{"AosServerStatus":"Open"}}})").Status, 200);
+    const std::string inForce = served();
+
+    const std::string own = "\"" + Engine::ProgramVersion() + "\"";
+    const std::pair<std::string, const char*> refused[] = {
+        {R"({"AppVersions":{)" + own + ":null}}", "has no settings"},
+        {R"({"AppVersions":null})", "has no settings"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":5}}})", ".Resources"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"Tables":"x"}}}})", ".Resources.Tables"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"Tables":{"Size":"big"}}}}})", ".Size"},
+        {R"({"AppVersions":{)" + own + R"(:{"AosServerStatus":"Shut"}}})", ".AosServerStatus"},
+        {R"({"AppVersions":{"9.0.0":{"IosServerStatus":[1]}}})", ".IosServerStatus"},
+        {R"({"AppVersions":{)" + own + R"(:{"MaintenanceNotice":{"StartDate":7}}}})", ".StartDate"},
+        {R"({"AppVersions":{"9.0.0":{"IsReview":"maybe"}}})", ".IsReview"},
+    };
+    for (const auto& [body, named] : refused) {
+        SCOPED_TRACE(body);
+        const Response answer = edit(body);
+        EXPECT_EQ(answer.Status, 400);
+        EXPECT_THAT(answer.Body, HasSubstr(named));
+    }
+    EXPECT_EQ(served(), inForce);
+    EXPECT_EQ(edit("{}").Status, 200);
+}
+
 }  // namespace
 }  // namespace Services

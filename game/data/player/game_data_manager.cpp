@@ -1,6 +1,7 @@
 // Loading, saving and letting go of the player's document, and the clock that runs over it.
 #include "game/data/player/game_data_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/scene/frame_loop.h"
 #include "game/common/localization/localization_manager.h"
@@ -21,6 +22,8 @@ std::shared_ptr<GameData> gameData;
 std::shared_ptr<GameData> previousGameData;
 // What the rules read while there is no document.
 GameData blank;
+// The game of an account that the services no longer know, for the account that signs in after it.
+std::shared_ptr<GameData> lostGame;
 
 Subscription saveWatch;
 bool warnedOfUnsavedGame = false;
@@ -50,18 +53,28 @@ std::shared_ptr<GameData> ReadStored(FirestoreClient& store) {
     }
 }
 
-// Once for each run of failed saves, and over no other message box, which it would take the place of.
+// The player is told of the save over no other message box, which it would take the place of.
+bool IsMessageBoxOpen() {
+    Game::SimplePopup* popup = nullptr;
+    return Game::PopupManager::Instance().IsOpenPopup(popup);
+}
+
+// Once for each run of failed saves.
 Task<> WarnOfUnsavedGame() {
-    co_await WaitUntil([] {
-        Game::SimplePopup* popup = nullptr;
-        return !Game::PopupManager::Instance().IsOpenPopup(popup);
-    });
+    co_await WaitUntil([] { return !IsMessageBoxOpen(); });
     if (!client || !client->Failure()) co_return;
     const Korvin::FirestoreDB::SaveFailure& failure = *client->Failure();
     const std::string message = failure.FullFile.empty() ? Localize("Save_Failed_Desc", failure.Message)
                                                          : Localize("Save_NoSpace_Desc", failure.FullFile);
     Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm("Save_Failed_Title", message,
                                                                               "Common_Confirm");
+}
+
+// Once, when the game has gone over to its new account.
+Task<> TellOfKeptGame() {
+    co_await WaitUntil([] { return !IsMessageBoxOpen(); });
+    Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm(
+        "Save_CloudLost_Title", "Save_CloudLost_Desc", "Common_Confirm");
 }
 
 void WatchSaves() {
@@ -82,7 +95,8 @@ void SetClient(std::shared_ptr<FirestoreClient> store) {
 
 Task<> GameDataManager::InitializeFirestoreClient() {
     co_await WaitUntil([] { return !isLoading; });
-    if (IsInit()) co_return;
+    // A game kept from a lost account goes over to the store of the account that replaced it.
+    if (IsInit() && !lostGame) co_return;
     isLoading = true;
     const Subscription loading([] { isLoading = false; });
 
@@ -93,11 +107,49 @@ Task<> GameDataManager::InitializeFirestoreClient() {
     LoadFrom(std::move(store));
 }
 
+Task<> GameDataManager::KeepLostGame() {
+    if (gameData) {
+        lostGame = gameData;
+        co_return;
+    }
+    try {
+        FirestoreClient lost(Korvin::FirestoreDB::FirestorePath::UserCollectionPath);
+        co_await lost.GetDocumentAsync();
+        lostGame = ReadStored(lost);
+    } catch (const std::exception& error) {
+        Log::Warning(
+            "The game of the account that the services no longer know cannot be read on this device: " +
+            DescribeError(error));
+    }
+}
+
 void GameDataManager::LoadFrom(std::shared_ptr<FirestoreClient> store) {
     std::shared_ptr<GameData> stored = ReadStored(*store);
     const bool isNew = !stored;
-    gameData = isNew ? store->GetOrAddData<GameData>(CreateDefaultGameData) : std::move(stored);
+    // A new account takes up the game of the lost one, which may be the one playing now.
+    const std::shared_ptr<GameData> kept = isNew ? lostGame : nullptr;
+    lostGame = nullptr;
+    const bool goesOn = kept && kept == gameData;
+    if (kept) {
+        stored = kept;
+    } else if (isNew) {
+        stored = store->GetOrAddData<GameData>(CreateDefaultGameData);
+    }
+    if (gameData && gameData != stored) previousGameData = gameData;
+    gameData = std::move(stored);
     SetClient(std::move(store));
+    if (goesOn) {
+        SaveAndCommitIf(true);
+    } else {
+        Prepare(isNew);
+    }
+    if (!kept) return;
+    Log::Warning("The services no longer knew the account of this game, so it goes on under the account " +
+                 Korvin::FirestoreDB::FirestorePath::MyAccountId() + ".");
+    ApplicationTasks().Start(TellOfKeptGame());
+}
+
+void GameDataManager::Prepare(bool isNew) {
     MaxStamina = 0;
     try {
         if (isNew) SaveAndCommitIf(true);
@@ -156,6 +208,7 @@ void GameDataManager::DeleteData() {
 }
 
 void GameDataManager::LetGoOfDocument() {
+    lostGame = nullptr;
     Util::ClearPrefs();
     StopClock();
     ++timesReset;

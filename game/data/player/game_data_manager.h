@@ -54,6 +54,11 @@ public:
 
     // Loads or creates the account's document, once per sign-in. A failure is thrown, and may be retried.
     static Task<> InitializeFirestoreClient();
+    // The services no longer know the signed-in account: their store was lost, or the account was deleted
+    // elsewhere. Keeps what this device holds of its game, the game in memory or else the device's copy of
+    // the stored one, for the account that signs in next. That account's load takes it up in place of a new
+    // game, commits it and tells the player; until then the game in memory goes on as it is.
+    static Task<> KeepLostGame();
     // The second half of that, for a store that is already open.
     static void LoadFrom(std::shared_ptr<Korvin::FirestoreDB::FirestoreClient> store);
     static bool IsInit();
@@ -232,6 +237,8 @@ public:
 
 private:
     static void SaveAndCommitIf(bool commit);
+    // The load-time steps of a game newly taken up. A failure lets go of it again.
+    static void Prepare(bool isNew);
     static void LetGoOfDocument();
     static void Tick();
     static void UpdateMaxStamina();

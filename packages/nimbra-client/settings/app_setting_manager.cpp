@@ -24,7 +24,7 @@ Task<> AppSettingManager::RefreshAsync() {
     const Json result = co_await Sdk::CloudApp::Instance().CallFunctionAsync(config->FirebaseRegion(),
                                                                              config->FirebaseFunctionName());
     try {
-        cache = FromJsonText<std::optional<Core::AppSetting>>(FromJson<std::string>(result));
+        cache = Engine::AppSettings::ReadAppSetting(ParseJson(FromJson<std::string>(result)));
     } catch (JsonException& error) {
         error.SetMessage("The app settings cannot be read: " + error.Message());
         throw;

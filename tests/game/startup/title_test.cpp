@@ -12,6 +12,7 @@
 #include "packages/auth-session/auth_session_storage.h"
 #include "sdk/cloud/cloud_auth.h"
 #include "sdk/cloud/document_database.h"
+#include "services/backend.h"
 #include "tests/support/services/local_services.h"
 #include "tests/support/ui/ui_test.h"
 #include "tools/autoplay/offline_game.h"
@@ -87,11 +88,12 @@ protected:
     }
 
     long Received(const std::string& name) const {
-        const Json events = Json::parse(SendWebRequestAndWait({.Url = services.Url() + "/events"}).Body);
+        const Json events = Json::parse(SendWebRequestAndWait({.Url = services->Url() + "/events"}).Body);
         return std::ranges::count_if(events, [&](const Json& event) { return event["event_name"] == name; });
     }
 
-    LocalServices services;
+    // Separate from the game, as a second device would use them.
+    std::optional<LocalServices> services{std::in_place};
 };
 
 TEST_F(Title, TenReloadsDoubleNothing) {
@@ -122,10 +124,10 @@ TEST_F(Title, AFailedSignInBringsTheButtonsBack) {
     for (const auto& [service, button] :
          {std::pair{"auth", "buttonGuest"}, std::pair{"identity", "buttonGoogle"}}) {
         ASSERT_TRUE(RunUntil([] { return Shown("objLogin"); }));
-        services.SetCondition(service, Condition::Down);
+        services->SetCondition(service, Condition::Down);
         Tap(button);
         EXPECT_TRUE(RunUntil([] { return Shown("massageText") && Shown("objLogin"); })) << service;
-        services.SetCondition(service, Condition::Up);
+        services->SetCondition(service, Condition::Up);
         RunSeconds(3);
     }
     Tap("buttonGuest");
@@ -148,9 +150,9 @@ TEST_F(Title, AFailedSwitchOfAccountLeavesThePlayerWhereTheyWere) {
     // The last two fail after the other account's tokens have been stored.
     for (const char* service : {"auth", "custom-token", "cloud-auth"}) {
         SCOPED_TRACE(service);
-        services.SetCondition(service, Condition::Down);
+        services->SetCondition(service, Condition::Down);
         EXPECT_FALSE(Await(Facade::LoginPreAccount(taken.PlatformAuthenticateResult)));
-        services.SetCondition(service, Condition::Up);
+        services->SetCondition(service, Condition::Up);
         EXPECT_EQ(Facade::AccountId(), second);
         EXPECT_EQ(Sdk::CloudAuth::Instance().CurrentUser().value().UserId, second);
         EXPECT_TRUE(Korvin::Session::AuthSessionStorage::DefaultInstance().IsSessionActive());
@@ -160,6 +162,41 @@ TEST_F(Title, AFailedSwitchOfAccountLeavesThePlayerWhereTheyWere) {
     EXPECT_TRUE(Await(Facade::LoginPreAccount(taken.PlatformAuthenticateResult)));
     EXPECT_EQ(Facade::AccountId(), first);
     EXPECT_FALSE(GameDataManager::IsInit());
+}
+
+// Separate services that lose their store while the game runs: the first call that they refuse shows it, and
+// the game goes on as it was under a new guest account, which the services then hold it for.
+TEST_F(Title, AGameWhoseServicesLoseTheirStoreGoesOnUnderANewAccount) {
+    const std::string lost = Facade::AccountId();
+    GameDataManager::AddItem(static_cast<int>(ItemKind::Gold), 777, false);
+    GameDataManager::ClearStage(1, 2, {});
+    const int gold = GameDataManager::GetItemCount(ItemKind::Gold);
+    const int cleared = GameDataManager::GetCountClearStage(true);
+    Data::UserDataStorage* const shownRecord = &GameDataManager::UserDataStorage();
+
+    const int port = services->Port();
+    services.reset();
+    std::filesystem::resize_file(
+        std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "services" / "services.sqlite", 0);
+    services.emplace("services", port);
+    ASSERT_TRUE(RunUntil([] { return Shown("SimplePopup/textTitle"); }, 60));
+    EXPECT_EQ(TextOf("SimplePopup/textTitle"), "Cloud save lost");
+    const std::string found = Facade::AccountId();
+    EXPECT_NE(found, lost);
+    EXPECT_EQ(Sdk::CloudAuth::Instance().CurrentUser().value().UserId, found);
+    EXPECT_EQ(&GameDataManager::UserDataStorage(), shownRecord);
+    EXPECT_EQ(GameDataManager::GetItemCount(ItemKind::Gold), gold);
+    EXPECT_EQ(GameDataManager::GetCountClearStage(true), cleared);
+
+    Await(Sdk::DocumentDatabase::Instance().WaitForPendingWritesAsync());
+    const auto kept = services->State().Database.QueryFirst("SELECT fields FROM documents WHERE path = ?",
+                                                            {"user/" + found});
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(kept->Text(0), testing::HasSubstr(R"({"Id":1,"Count":)" + std::to_string(gold) + ","));
+    Tap("SimplePopup/buttonConfirm");
+    RunSeconds(10);
+    EXPECT_EQ(Shown("SimplePopup"), nullptr);
+    EXPECT_EQ(Scenes::CurrentName(), "GameScene");
 }
 
 TEST_F(Title, TheUpdateButtonOpensTheStoreAndQuits) {
@@ -173,7 +210,7 @@ TEST_F(Title, TheUpdateButtonOpensTheStoreAndQuits) {
 }
 
 TEST_F(Title, AVersionCheckThatFailsLetsTheGameStart) {
-    services.SetCondition("app-settings", Condition::Nonsense);
+    services->SetCondition("app-settings", Condition::Nonsense);
     EXPECT_TRUE(Await(Facade::VersionCheck()));
 }
 

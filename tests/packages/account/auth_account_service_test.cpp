@@ -12,6 +12,7 @@
 #include "packages/event-logging/sinks/apps_flyer_event_logger.h"
 #include "packages/webview/web_view_klog.h"
 #include "sdk/analytics/attribution_sdk.h"
+#include "sdk/service_call.h"
 #include "services/backend.h"
 #include "tests/support/accounts/accounts_test.h"
 
@@ -215,6 +216,25 @@ TEST_F(Accounts, ASilentLoginToAnAccountTheServicesNoLongerKnowFails) {
     const std::string found = LogInAsGuest();
     EXPECT_NE(found, lost);
     EXPECT_EQ(CloudUserId(), found);
+}
+
+// Only a refusal says that the services no longer know the cloud user; a failure to reach them does not.
+TEST_F(Accounts, TheCloudTellsWhenTheServicesRefuseItsUser) {
+    const std::string account = LogInAsGuest();
+    int refusals = 0;
+    const Subscription counting = CloudAuth::UserRefused().Subscribe([&] { ++refusals; });
+    for (const Condition condition : {Condition::Down, Condition::Failing, Condition::Nonsense}) {
+        services.SetCondition("cloud-auth", condition);
+        EXPECT_THROW(Await(CloudAuth::Instance().TokenAsync(true)), Exception);
+    }
+    services.SetCondition("cloud-auth", Condition::Up);
+    EXPECT_NO_THROW(Await(CloudAuth::Instance().TokenAsync(true)));
+    EXPECT_EQ(refusals, 0);
+
+    services.State().Accounts.Delete(account);
+    EXPECT_THROW(Await(CloudAuth::Instance().TokenAsync(true)), Sdk::ServiceCallException);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(CloudUserId(), account);
 }
 
 TEST_F(Accounts, ACloudSignInWithoutAUserIsAFailure) {
