@@ -11,7 +11,7 @@ usage: bench/performance.sh [--keep DIR]
 
 Builds the release, runs every benchmark, then starts the game in a window under Xvfb for the first frame,
 the processor on the still download question, the resident memory in the first lesson and the processor time
-while the window is hidden, and again for a returning player in the lobby and in a play. Prints a table of
+while the window is hidden, and again for a returning player in the lobby at rest and in a play. Prints a table of
 figures and marks, and fails when one misses its mark.
 
   --keep DIR   keep the raw results there (the benchmarks' JSON, the game's log, the window's figures)
@@ -190,6 +190,7 @@ figures = [
     ("processor while the window is hidden", float(window["hidden_cpu_percent"]), "% of a core", 2, "max"),
     ("processor on a still screen: the download question", float(window["question_cpu_percent"]), "% of a core",
      2, "max"),
+    ("processor in the lobby at rest", float(window["lobby_cpu_percent"]), "% of a core", 2, "max"),
 ]
 missed = 0
 print(f"{'figure':55} {'measured':>10}  mark")
@@ -209,7 +210,7 @@ print("  popups, processor / wall: " + ", ".join(
     f"{name} {popups[name + '_cpu_ms']:.1f} / {popups[name + '_ms']:.1f} ms" for name in
     ("settings", "heroes", "store", "pass")))
 print(f"  in the window: peak resident {float(window['peak_resident_MiB']):.1f} MiB; processor, in % of a core, "
-      f"in the first lesson {window['shown_cpu_percent']}, in the lobby {window['lobby_cpu_percent']}, in a play "
-      f"with its wave under way {window['play_cpu_percent']}")
+      f"in the first lesson {window['shown_cpu_percent']}, in a play with its wave under way "
+      f"{window['play_cpu_percent']}")
 sys.exit(1 if missed else 0)
 EOF

@@ -12,6 +12,29 @@ Pixel ToPixel(const Color& color) {
     return channel(1) << 24 | channel(color.R) << 16 | channel(color.G) << 8 | channel(color.B);
 }
 
+bool HidesOpaquely(const Quad& quad, const Bitmap& page, const Rect& area, float mostTexels) {
+    const Affine& shape = quad.Shape;
+    if (quad.Tint >> 24 != 0xff || shape.X.y != 0 || shape.Y.x != 0 || std::abs(shape.Determinant()) < 1e-3f)
+        return false;
+    if (shape.Bounds({Vec2(0), Vec2(1)}).Intersection(area) != area) return false;
+    const Affine toSquare = shape.Inverse();
+    const auto texel = [&](Vec2 at) {
+        return quad.TexelFrom + toSquare.Point(at) * (quad.TexelTo - quad.TexelFrom);
+    };
+    const Vec2 one = texel(area.Min), other = texel(area.Max);
+    const Vec2 low = glm::floor(glm::min(one, other)) - 1.0f;
+    const Vec2 high = glm::ceil(glm::max(one, other)) + 1.0f;
+    if ((high.x - low.x) * (high.y - low.y) > mostTexels) return false;
+    const Vec2Int from = glm::max(Vec2Int(low), Vec2Int(0));
+    const Vec2Int to = glm::min(Vec2Int(high), page.Size());
+    for (int y = from.y; y < to.y; ++y) {
+        const Pixel* row = page.Row(y);
+        if (!std::all_of(row + from.x, row + to.x, [](Pixel texel) { return texel >> 24 == 0xff; }))
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 const DrawCall& CallOf(const std::vector<DrawCall>& calls, std::size_t quad) {
@@ -54,6 +77,7 @@ void DrawList::Begin(Vec2Int size) {
     clip = {Vec2(0), size};
     quads.clear();
     calls.clear();
+    covers = 0;
     renderingSeconds = 0;
     Textures.Recycle();
 }
@@ -75,6 +99,17 @@ void DrawList::Add(const Picture& picture, const Affine& shape, const Rect& part
     const Vec2 size = picture.Pixels.Size();
     const auto texel = [&](Vec2 at) { return place.TopLeft + Vec2(at.x, 1 - at.y) * size; };
     quads.push_back({shape, texel(part.Min), texel(part.Max), tint});
+
+    // Only a small picture, such as a plain fill, is looked at.
+    constexpr float PlainFill = 16 * 16;
+    const Rect whole{Vec2(0), Vec2(targetSize)};
+    if (clip == whole &&
+        HidesOpaquely(quads.back(), Textures.Pages()[static_cast<std::size_t>(place.Page)].Pixels, whole,
+                      PlainFill)) {
+        quads.erase(quads.begin(), quads.end() - 1);
+        calls = {{place.Page, clip, 0, 1}};
+        ++covers;
+    }
 }
 
 std::vector<Rect> DrawList::ChangedSinceShown() const {

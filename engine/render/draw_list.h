@@ -34,6 +34,10 @@ struct DrawCall {
 
 Pixel ToPixel(const Color& color);
 
+// Whether the quad gives every pixel of `area` an opaque texel, so that nothing drawn before it shows there.
+// Only quads whose texels for the area number at most `mostTexels` are looked at; others answer false.
+bool HidesOpaquely(const Quad& quad, const Bitmap& page, const Rect& area, float mostTexels);
+
 class DrawList {
 public:
     // Empties the list for a new frame.
@@ -49,7 +53,10 @@ public:
     }
 
     // Draws `part` of the picture, given as fractions from its bottom left, over the shape's unit square.
+    // An opaque quad that covers the whole target hides every quad before it, and they are left out.
     void Add(const Picture& picture, const Affine& shape, const Rect& part, Pixel tint);
+    // How many quads have hidden all that came before them in this frame.
+    int Covers() const { return covers; }
 
     Vec2Int TargetSize() const { return targetSize; }
     const std::vector<Quad>& Quads() const { return quads; }
@@ -78,6 +85,10 @@ public:
     // The target no longer holds what was shown: it was exposed, resized or lost.
     void ForgetShown() { shownValid = false; }
 
+    // Whether what lies in front of the world covered all of it when the scene was last drawn into this
+    // list, so that the next frame tries drawing that alone.
+    bool WorldWasHidden = false;
+
 private:
     static constexpr double RenderingBudget = 0.002;
 
@@ -95,6 +106,7 @@ private:
     Rect clip;
     std::vector<Quad> quads;
     std::vector<DrawCall> calls;
+    int covers = 0;
     Commands shown;
     bool shownValid = false;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,5 +21,14 @@ struct DrawItem {
 };
 
 std::vector<DrawItem> CollectDrawOrder(std::span<Node* const> roots);
+
+// A visual that may put its branch in front of the world, in screen units, says so while it is live.
+void AddOverlaySource(const Visual& source);
+void RemoveOverlaySource(const Visual& source);
+
+// The same order for the branches that lie in front of the world, and for nothing else: its end is that of
+// the whole order, since everything in front of the world is drawn after all of the world. None when a
+// branch is sorted together with what lies around it, which only the whole order can tell.
+std::optional<std::vector<DrawItem>> CollectOverlayOrder(std::span<Node* const> roots);
 
 }  // namespace Engine

@@ -125,21 +125,57 @@ void DrawQuad(const Quad& quad, const Bitmap& page, const Rect& clip, const Rect
     }
 }
 
+// A quad that touches the part being drawn, with the page and the clip of its call.
+struct Touching {
+    const Engine::Quad* Quad;
+    const Bitmap* Page;
+    Rect Clip;
+};
+
+// A small part, such as a pulsing dot, touches few of the frame's quads: each band then looks at those only.
+std::vector<Touching> QuadsTouching(const DrawList& list, const Rect& area) {
+    std::vector<Touching> touching;
+    for (const DrawCall& call : list.Calls()) {
+        const Rect inside = call.Clip.Intersection(area);
+        if (inside.IsEmpty()) continue;
+        const Bitmap& page = list.Textures.Pages()[static_cast<std::size_t>(call.Page)].Pixels;
+        for (const Quad& quad : std::span(list.Quads()).subspan(call.FirstQuad, call.QuadCount)) {
+            if (!quad.Shape.Bounds({Vec2(0), Vec2(1)}).Intersection(inside).IsEmpty())
+                touching.push_back({&quad, &page, call.Clip});
+        }
+    }
+    // What lies under an opaque quad that fills the part is not seen there.
+    constexpr float MostTexels = 128 * 128;
+    const auto hides = [&](const Touching& quad) {
+        return quad.Clip.Intersection(area) == area &&
+               HidesOpaquely(*quad.Quad, *quad.Page, area, MostTexels);
+    };
+    const auto top = std::ranges::find_if(touching.rbegin(), touching.rend(), hides);
+    if (top != touching.rend()) touching.erase(touching.begin(), std::prev(top.base()));
+    return touching;
+}
+
 // Draws the rows from `top` of the band inside `area`.
-void DrawBand(const DrawList& list, int top, const Rect& area, Bitmap& target) {
+void DrawBand(const DrawList& list, std::span<const Touching> quads, int top, const Rect& area,
+              Bitmap& target) {
     const Rect band = area.Intersection({Vec2(area.Min.x, top), Vec2(area.Max.x, top + BandHeight)});
     const auto left = static_cast<int>(band.Min.x);
     const auto width = static_cast<std::size_t>(band.Width());
     for (auto y = static_cast<int>(band.Min.y); static_cast<float>(y) < band.Max.y; ++y)
         std::fill_n(target.Row(y) + left, width, ToPixel(list.Background.WithAlpha(1)));
 
-    for (const DrawCall& call : list.Calls()) {
-        if (call.Clip.Intersection(band).IsEmpty()) continue;
-        const Bitmap& page = list.Textures.Pages()[static_cast<std::size_t>(call.Page)].Pixels;
-        for (const Quad& quad : std::span(list.Quads()).subspan(call.FirstQuad, call.QuadCount)) {
-            DrawQuad(quad, page, call.Clip, band, target);
-        }
+    for (const Touching& quad : quads) {
+        if (!quad.Clip.Intersection(band).IsEmpty())
+            DrawQuad(*quad.Quad, *quad.Page, quad.Clip, band, target);
     }
+}
+
+// How many threads share a part. Starting one costs more than drawing a small part alone.
+unsigned ThreadsFor(const Rect& area, unsigned bands) {
+    constexpr float LeastSharedPixels = 256 * 256;
+    static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    if (area.Width() * area.Height() < LeastSharedPixels) return 1;
+    return std::min({cores, MostThreads, bands});
 }
 
 }  // namespace
@@ -154,13 +190,15 @@ void Rasterize(const DrawList& list, Bitmap& target, const Rect& part) {
     if (area.IsEmpty()) return;
     const auto bottom = static_cast<int>(area.Max.y);
     std::atomic<int> nextTop = static_cast<int>(area.Min.y);
+    const std::vector<Touching> quads = QuadsTouching(list, area);
     const auto drawBands = [&] {
-        for (int top = 0; (top = nextTop.fetch_add(BandHeight)) < bottom;) DrawBand(list, top, area, target);
+        for (int top = 0; (top = nextTop.fetch_add(BandHeight)) < bottom;)
+            DrawBand(list, quads, top, area, target);
     };
     const auto bands =
         static_cast<unsigned>((bottom - static_cast<int>(area.Min.y) + BandHeight - 1) / BandHeight);
     std::vector<std::jthread> helpers;
-    const unsigned threads = std::min({std::thread::hardware_concurrency(), MostThreads, bands});
+    const unsigned threads = ThreadsFor(area, bands);
     while (helpers.size() + 1 < threads) helpers.emplace_back(drawBands);
     drawBands();
 }

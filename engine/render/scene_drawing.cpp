@@ -9,29 +9,46 @@
 namespace Engine {
 namespace {
 
-void DrawItems(DrawList& list, std::span<Node* const> roots, const Affine& worldToTarget,
+// Whether an item in front of the world hid all that was drawn before it.
+bool DrawItems(DrawList& list, std::span<const DrawItem> items, const Affine& worldToTarget,
                const Affine& overlayToTarget, const Color& tint) {
     const Rect frame = list.Clip();
-    for (const DrawItem& item : CollectDrawOrder(roots)) {
+    bool worldHidden = false;
+    for (const DrawItem& item : items) {
         if (item.Alpha <= 0 || item.Clip.IsEmpty()) continue;
         const Affine& view = item.Overlay ? overlayToTarget : worldToTarget;
         list.SetClip(item.Clip == VisualState::Everywhere ? frame
                                                           : frame.Intersection(view.Bounds(item.Clip)));
         Painter painter(list, view * item.Source->GetNode().World(), tint.WithAlpha(tint.A * item.Alpha));
+        const int covers = list.Covers();
         item.Source->Draw(painter);
+        if (item.Overlay && list.Covers() != covers) worldHidden = true;
     }
     list.SetClip(frame);
+    return worldHidden;
+}
+
+void BeginScene(DrawList& list, Vec2Int targetSize) {
+    list.Begin(targetSize);
+    list.Background = Camera::Main() ? Camera::Main()->Background : Colors::Black;
 }
 
 }  // namespace
 
+// A screen that covers the world, such as the lobby, is drawn without a walk through the world behind it,
+// as long as it goes on covering it: each frame checks that it still does, and otherwise draws everything.
 void DrawScene(DrawList& list, Vec2Int targetSize) {
-    list.Begin(targetSize);
-    list.Background = Camera::Main() ? Camera::Main()->Background : Colors::Black;
     const Vec2 scale = Vec2(targetSize) / Screen::Size;
     const Affine screenToTarget = Affine::From({0, targetSize.y}, 0, {scale.x, -scale.y});
-    DrawItems(list, Node::TopLevel(), screenToTarget * Camera::MainWorldToScreen(), screenToTarget,
-              Colors::White);
+    const Affine worldToTarget = screenToTarget * Camera::MainWorldToScreen();
+    BeginScene(list, targetSize);
+    if (list.WorldWasHidden) {
+        const std::optional<std::vector<DrawItem>> front = CollectOverlayOrder(Node::TopLevel());
+        if (front && DrawItems(list, *front, worldToTarget, screenToTarget, Colors::White)) return;
+        BeginScene(list, targetSize);
+    }
+    list.WorldWasHidden =
+        DrawItems(list, CollectDrawOrder(Node::TopLevel()), worldToTarget, screenToTarget, Colors::White);
 }
 
 void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const Color& tint) {
@@ -40,7 +57,7 @@ void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const 
     if (std::exchange(drawing, true)) return;
     const Subscription done([] { drawing = false; });
     Node* const roots[] = {&root};
-    DrawItems(list, roots, worldToTarget, worldToTarget, tint);
+    DrawItems(list, CollectDrawOrder(roots), worldToTarget, worldToTarget, tint);
 }
 
 Bitmap TakeScreenshot(Vec2Int size) {

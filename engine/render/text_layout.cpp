@@ -284,6 +284,10 @@ int TextLayout::LineCount() const {
     return pango_layout_get_line_count(lines->Layout.get());
 }
 
+bool TextLayout::IsCutShort() const {
+    return pango_layout_is_ellipsized(lines->Layout.get()) != 0;
+}
+
 std::vector<TextLayout::InlineSprite> TextLayout::Sprites() const {
     std::vector<InlineSprite> sprites;
     for (const Lines::Run& run : lines->Runs) {

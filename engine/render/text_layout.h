@@ -37,6 +37,8 @@ public:
     // After shrinking to fit.
     float FontSize() const;
     int LineCount() const;
+    // Whether words that the box had no room for were left out, behind an ellipsis.
+    bool IsCutShort() const;
     std::vector<InlineSprite> Sprites() const;
     std::optional<std::string> LinkAt(Vec2 point) const;
 

@@ -56,6 +56,10 @@ int TextRenderer::LineCount() const {
     return Shaped().Layout().LineCount();
 }
 
+bool TextRenderer::IsCutShort() const {
+    return Shaped().Layout().IsCutShort();
+}
+
 std::optional<std::string> TextRenderer::LinkAt(Vec2 worldPoint) const {
     const Vec2 topLeft = TextBounds().At({0, 1});
     return Shaped().Layout().LinkAt(GetNode().World().Inverse().Point(worldPoint) - topLeft);

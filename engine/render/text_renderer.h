@@ -38,6 +38,8 @@ public:
     float FittedSize() const;
     // How many lines it is drawn on.
     int LineCount() const;
+    // Whether some of its words were left out for want of room.
+    bool IsCutShort() const;
     // The id of the <link> at a point of the world.
     std::optional<std::string> LinkAt(Vec2 worldPoint) const;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/layout.h"
@@ -55,11 +56,13 @@ void Canvas::OnEnable() {
     static std::once_flag joined;
     std::call_once(joined, [] { FrameLoop::Settling().Add(ForceUpdate); });
     liveCanvases.push_back(this);
+    AddOverlaySource(*this);
     LayOutBeforeChildren();
 }
 
 void Canvas::OnDisable() {
     std::erase(liveCanvases, this);
+    RemoveOverlaySource(*this);
 }
 
 }  // namespace Engine

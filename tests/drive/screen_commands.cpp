@@ -76,7 +76,7 @@ int WordCount(const std::string& words) {
 }
 
 // Why a label is hard to read, or nothing: letters below `smallest` (or its own size, where that is less),
-// lines outside its box, or a word of a Latin script broken across lines.
+// lines outside its box, a word of a Latin script broken across lines, or words left out behind an ellipsis.
 std::optional<std::string> Unreadable(const Text& text, float smallest) {
     const float least = std::min(smallest, text.Style.Size);
     const std::string words = TextOf(text.GetNode()).value_or("");
@@ -84,6 +84,7 @@ std::optional<std::string> Unreadable(const Text& text, float smallest) {
         return fmt::format("\"{}\" is drawn at {:.1f}, below {:.1f}", words, text.FittedSize(), least);
     if (!BreaksAnywhere(words) && text.LineCount() > WordCount(words))
         return fmt::format("\"{}\" breaks inside a word, on {} lines", words, text.LineCount());
+    if (text.IsCutShort()) return fmt::format("\"{}\" is cut short", words);
     const Vec2 lines = text.TextBounds().Size();
     const Vec2 box = text.Box().Size();
     // The blank above the first line and below the last may stick out.
@@ -109,6 +110,26 @@ void Readable(Driver&, const Arguments& words) {
     if (roots.empty()) Fail("it is not visible");
     std::vector<std::string> faults;
     for (const Node* root : roots) CollectUnreadable(*root, smallest, faults);
+    if (!faults.empty()) Fail(Join(faults, "; "));
+}
+
+// The letters of each text found keep MARGIN from the left and right sides of the node they sit on, such as
+// a name on its card, whose frame they would otherwise touch.
+void Inside(Driver&, const Arguments& words) {
+    const std::vector<Node*> texts = FindVisible(words[0]);
+    if (texts.empty()) Fail("it is not visible");
+    const auto margin = static_cast<float>(words.Number(1));
+    std::vector<std::string> faults;
+    for (const Node* node : texts) {
+        if (!node->Parent()) Fail(node->Path() + " sits on nothing");
+        const Rect letters = DrawnRect(*node);
+        const Rect card = DrawnRect(*node->Parent());
+        if (letters.Min.x < card.Min.x + margin || letters.Max.x > card.Max.x - margin) {
+            faults.push_back(fmt::format("{} \"{}\" {} comes within {:.0f} of the sides of {}", node->Path(),
+                                         TextOf(*node).value_or(""), Describe(letters), margin,
+                                         Describe(card)));
+        }
+    }
     if (!faults.empty()) Fail(Join(faults, "; "));
 }
 
@@ -308,6 +329,7 @@ void AddScreenCommands(Driver& driver) {
     driver.AddCommand("tree [NODE]", Tree);
     driver.AddCommand("shot FILE [WIDTH]", Shot);
     driver.AddCommand("readable NODE [SIZE]", Readable);
+    driver.AddCommand("inside NODE MARGIN", Inside);
     driver.AddCommand("plain-behind NODE [SPREAD]", PlainBehind);
     driver.AddCommand("in-sight NODE", InSight);
     driver.AddCommand("gap NODE OTHER top|bottom|left|right MOST", Gap);

@@ -216,11 +216,13 @@ void GameDataManager::LetGoOfDocument() {
 }
 
 // The store has shut down by now. The document stays readable for the screens behind the warning.
+// Its title and message are text keys, written as the texts write them: the line break as "\\n", which the
+// lookup turns into one, found or not.
 void GameDataManager::DuplicateLoginExit() {
     StopClock();
     SetClient(nullptr);
     Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm(
-        "경고", "중복 로그인이 되었습니다.\n게임을 종료합니다.", "Common_Confirm", FrameLoop::RequestQuit);
+        "경고", "중복 로그인이 되었습니다.\\n게임을 종료합니다.", "Common_Confirm", FrameLoop::RequestQuit);
 }
 
 void GameDataManager::InitailizeTime() {

@@ -7,8 +7,9 @@ namespace Brackmoor::Game {
 namespace {
 
 constexpr float MarkHeight = 76;
-// Between a name and the card's sides: a long name needs all the width it can have.
-constexpr float NameMargin = 10;
+// Between a name and the card's sides, as wide as the picture's: a long name is drawn smaller rather than
+// touch the card's frame.
+constexpr float NameMargin = 14;
 
 // It looks like a button, but the card takes the press.
 Text& AddPlate(Node& strip, std::string name, std::string_view sprite, std::string_view icon = {}) {

@@ -10,8 +10,13 @@ namespace Brackmoor::Game {
 namespace {
 
 // As fractions of the card: the figure, and below it a name, with room for a long one on two close lines.
-constexpr Rect FigureArea{{0.04f, 0.3f}, {0.96f, 1}}, NameArea{{0.02f, 0.07f}, {0.98f, 0.33f}};
+constexpr Rect FigureArea{{0.04f, 0.3f}, {0.96f, 1}}, NameArea{{0, 0.07f}, {1, 0.33f}};
+// Keeps the name clear of the card's frame, however narrow a crowded row makes the card.
+constexpr float NameSide = 11;
 constexpr float NameLineHeight = 1.05f;
+// A row of more cards than fit at their own width narrows them: a name then gets smaller, down to this,
+// rather than break inside a word.
+constexpr float NameInCrowd = 16;
 
 }  // namespace
 
@@ -23,7 +28,8 @@ void UIUnit::BuildCard(Node& root) {
     Kit::RectOf(*card.uiAnimation).SetAnchors(FigureArea.Min, FigureArea.Max);
     card.textName = &Kit::Body(root, "textName", 28);
     card.textName->Style.LineHeight = NameLineHeight;
-    card.textName->GetRect().Stretch().SetAnchors(NameArea.Min, NameArea.Max);
+    card.textName->Style.MinSize = NameInCrowd;
+    card.textName->GetRect().Stretch({NameSide, 0, NameSide, 0}).SetAnchors(NameArea.Min, NameArea.Max);
     Kit::MakeButton(root).OnClick.Add([&card] { card.OnClick.Raise(card.unitId); });
     // A card is often filled while its panel is off the screen, so it listens from the start.
     LocalizationManager::RedrawOnLanguageChange(card, [&card] { card.DrawName(); });

@@ -10,7 +10,7 @@ namespace Brackmoor::Game {
 
 class UIUnit : public Component {
 public:
-    static constexpr Vec2 Size{172, 212};
+    static constexpr Vec2 Size{180, 212};
 
     static UIUnit& Build(Node& parent, std::string name);
     // The root of a template.

@@ -258,6 +258,69 @@ TEST_F(Drawing, APartThatChangedIsDrawnAsTheWholeFrameWouldBe) {
     }
 }
 
+// A screen that covers the world opaquely is drawn without the world behind it, and gives the same list as
+// the whole tree does, until it stops covering it.
+TEST_F(Drawing, AScreenThatCoversTheWorldIsDrawnWithoutIt) {
+    // Counts the times the world behind is drawn.
+    struct Counted : SpriteRenderer {
+        using SpriteRenderer::SpriteRenderer;
+        void Draw(Painter& painter) const override {
+            ++Draws;
+            SpriteRenderer::Draw(painter);
+        }
+        mutable int Draws = 0;
+    };
+    const Counted& world = root.AddChild("world").Add<Counted>(&Sprite::White());
+    Square(root, "more world", {"Unit"});
+    Node& lobby = AddCanvas(root, "lobby").GetNode();
+    Image& cover = AddFill(lobby, "cover", Colors::Green);
+    cover.GetRect().Stretch();
+    AddImage(lobby, "dot", &Sprite::White(), Colors::Red).GetRect().Place({-100, 0}, {90, 90});
+    Node& popups = AddCanvas(Node::Create("popups"), "canvas", CanvasMode::Overlay, {"Popup"}).GetNode();
+    AddText(popups, "label", "On top", {}).GetRect().Place({0, 600}, {800, 100});
+    AddFill(popups, "shade", Colors::Blue.WithAlpha(0.5f)).GetRect().Place({0, -300}, {400, 300});
+
+    DrawList list;
+    const Vec2Int size{108, 216};
+    // Draws a frame into the kept list, and checks it against a list of its own, drawn from the whole tree.
+    const auto drawsAsTheWhole = [&](std::string_view when) {
+        Testing::RunFrames();
+        DrawScene(list, size);
+        DrawList whole;
+        DrawScene(whole, size);
+        // The pages of the two lists hold other pictures, so only the places on the target are compared.
+        const auto placed = [](const DrawList& drawn) {
+            std::vector<std::pair<Affine, Pixel>> quads;
+            for (const Quad& quad : drawn.Quads()) quads.emplace_back(quad.Shape, quad.Tint);
+            return quads;
+        };
+        EXPECT_EQ(placed(list), placed(whole)) << when;
+        Bitmap kept, fresh;
+        Rasterize(list, kept);
+        Rasterize(whole, fresh);
+        EXPECT_TRUE(std::equal(kept.Row(0), kept.Row(size.y), fresh.Row(0))) << when;
+    };
+
+    drawsAsTheWhole("first");
+    const int draws = world.Draws;
+    drawsAsTheWhole("covered");
+    EXPECT_EQ(world.Draws, draws + 1) << "only the whole list drew the world";
+    EXPECT_TRUE(list.WorldWasHidden);
+
+    cover.Color = Colors::Green.WithAlpha(0.99f);
+    drawsAsTheWhole("seen through");
+    EXPECT_FALSE(list.WorldWasHidden);
+    cover.Color = Colors::Green;
+    drawsAsTheWhole("covered again");
+    cover.GetRect().Stretch({0, 10, 0, 0});
+    drawsAsTheWhole("short of the edge");
+    cover.GetRect().Stretch();
+    drawsAsTheWhole("covered once more");
+    cover.GetNode().SetActive(false);
+    drawsAsTheWhole("gone");
+    EXPECT_FALSE(list.WorldWasHidden);
+}
+
 // A window's list never waits: a sprite shows once the pool has made its copy, and texts once a frame has had
 // time.
 TEST_F(Drawing, AWindowsListShowsPicturesOnceTheyAreMade) {

@@ -63,11 +63,14 @@ TEST(TextFitting, WhatTheSmallestSizeCannotHoldEndsInAnEllipsis) {
         const TextLayout layout(words, style, {}, box);
         EXPECT_EQ(layout.FontSize(), 30);
         EXPECT_EQ(layout.LineCount(), lines);
+        EXPECT_EQ(layout.IsCutShort(), lines == 1) << lines;
         EXPECT_LE(layout.Size().x, box.x + 0.5f);
         if (box.y > 0) EXPECT_LE(layout.Size().y, box.y * 1.001f + (style.LineHeight - 1) * 30);
     }
     // A text that may not shrink is left whole.
-    EXPECT_GT(TextLayout(words, {.Size = 40, .Wrap = false}, {}, {200, 40}).Size().x, 200);
+    const TextLayout whole(words, {.Size = 40, .Wrap = false}, {}, {200, 40});
+    EXPECT_GT(whole.Size().x, 200);
+    EXPECT_FALSE(whole.IsCutShort());
 }
 
 TEST(TextCache, UnchangedTextIsNeitherShapedNorRenderedAgain) {

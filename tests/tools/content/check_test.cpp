@@ -83,11 +83,15 @@ TEST_F(BrokenCopy, NamesEveryFileThatCannotBeRead) {
 TEST_F(ScratchFolder, CodeThatNamesMissingContentIsReported) {
     Engine::WriteFileAtomically(folder / "ui/screen.cpp", R"(Show(Localize("Stage", 1), Localize("Stagee"));
 Play("sfx_none", "sfx_ingame_common_hit_{0}", "icon_gear", "icon_none");
-TextButton(row, "buttonGo", Tone::Green, "Common_None");)");
+TextButton(row, "buttonGo", Tone::Green, "Common_None");
+popup.ShowConfirm(Localize("Stage", 2),
+    "Achtung", "Two devices.\\nGood bye.", "Common_Confirm", Quit);)");
     EXPECT_THAT(
         CheckContent("content", folder),
         testing::ElementsAre(HasSubstr("screen.cpp:1: there is no text \"Stagee\""), HasSubstr("sfx_none"),
-                             HasSubstr("icon_none"), HasSubstr("Common_None")));
+                             HasSubstr("icon_none"), HasSubstr("Common_None"),
+                             HasSubstr("screen.cpp:4: there is no text \"Achtung\""),
+                             HasSubstr("screen.cpp:4: there is no text \"Two devices.\\nGood bye.\"")));
 }
 
 }  // namespace
