@@ -1,6 +1,7 @@
 #include "engine/core/database.h"
 
 #include "engine/core/file_faults.h"
+#include "engine/core/files.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -103,13 +104,7 @@ std::optional<SqlRow> Database::QueryFirst(const char* sql, SqlParameters parame
 }
 
 std::filesystem::path SetDamagedDatabaseAside(const std::filesystem::path& file) {
-    std::filesystem::path kept = file;
-    kept += ".damaged";
-    for (const char* suffix : {"-shm", "-wal", "-journal", ""}) {
-        if (std::filesystem::exists(file.string() + suffix))
-            std::filesystem::rename(file.string() + suffix, kept.string() + suffix);
-    }
-    return kept;
+    return SetFileAside(file, {"-shm", "-wal", "-journal"});
 }
 
 void Database::Check(int status) const {

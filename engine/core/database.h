@@ -64,8 +64,8 @@ private:
     sqlite3* connection = nullptr;
 };
 
-// Moves a damaged database that is not open, with its journals, to its name with ".damaged" added, where it
-// can still be looked at, and answers that name.
+// Moves a damaged database that is not open, with its journals, to a name of its own (SetFileAside), where
+// it can still be looked at, and answers that name.
 std::filesystem::path SetDamagedDatabaseAside(const std::filesystem::path& file);
 
 }  // namespace Engine

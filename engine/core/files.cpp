@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/core/file_faults.h"
@@ -55,6 +58,12 @@ bool SyncFolder(const fs::path& folder) {
     return opened.Number >= 0 && fsync(opened.Number) == 0;
 }
 
+// Refuses to replace what is at `to`, where the file system can say so; elsewhere the caller has looked.
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    return (errno == EINVAL || errno == ENOSYS) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 Bytes ReadFile(const fs::path& path) {
@@ -93,6 +102,29 @@ void MakePrivateFolder(const fs::path& folder) {
     if (!error) fs::permissions(folder, fs::perms::owner_all, error);
     if (error)
         throw IOException(fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
+}
+
+fs::path SetFileAside(const fs::path& file, std::initializer_list<std::string_view> sideSuffixes) {
+    // The file itself goes last, so that whoever finds the copy finds its side files beside it.
+    std::vector<std::string> suffixes(sideSuffixes.begin(), sideSuffixes.end());
+    suffixes.emplace_back();
+    const auto named = [](const fs::path& path, const std::string& suffix) { return path.string() + suffix; };
+    const auto taken = [&](const fs::path& path) {
+        return std::ranges::any_of(suffixes, [&](const std::string& suffix) {
+            std::error_code ignored;
+            return fs::exists(fs::symlink_status(named(path, suffix), ignored));
+        });
+    };
+
+    fs::path kept = file.string() + ".damaged";
+    for (int copy = 2; taken(kept); ++copy) kept = fmt::format("{}.damaged-{}", file.string(), copy);
+    for (const std::string& suffix : suffixes) {
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(named(file, suffix), ignored))) continue;
+        if (!RenameWithoutReplacing(named(file, suffix), named(kept, suffix)))
+            throw IOException(Failure("set aside", named(file, suffix)));
+    }
+    return kept;
 }
 
 bool IsPlainFileName(std::string_view name) {

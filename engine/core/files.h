@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/core/bytes.h"
 
@@ -20,6 +22,13 @@ void WriteFileAtomically(const std::filesystem::path& path, ByteView content);
 // 077, which reaches every writer, SQLite's journals and the libraries' files among them. Throws IOException,
 // naming the folder.
 void MakePrivateFolder(const std::filesystem::path& folder);
+
+// Moves a damaged file, and the side files named after it (its name with each suffix added), to a name of
+// its own beside it, where it can still be looked at: its name with ".damaged" added, or ".damaged-2",
+// ".damaged-3", ... when an earlier copy holds that. Nothing is ever moved over another file. Answers the new
+// name. Throws IOException, naming the file.
+std::filesystem::path SetFileAside(const std::filesystem::path& file,
+                                   std::initializer_list<std::string_view> sideSuffixes = {});
 
 // Whether a name from outside is one path segment, which cannot lead out of what it is joined to.
 bool IsPlainFileName(std::string_view name);

@@ -36,9 +36,7 @@ fs::path File() {
 }
 
 void SetAside() {
-    const fs::path aside = File() += ".damaged";
-    std::error_code error;
-    fs::rename(File(), aside, error);
+    const fs::path aside = SetFileAside(File());
     Log::Warning(
         fmt::format("{} is damaged; it was set aside as {}", File().string(), aside.filename().string()));
 }

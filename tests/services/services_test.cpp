@@ -186,7 +186,11 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
         if (text.find("services' store") != std::string_view::npos) warnings.emplace_back(text);
     });
     const std::filesystem::path store = server->State().DataDirectory / "services.sqlite";
-    for (const std::string damage : {"", "not a database, and long enough to pass for one's header"}) {
+    const std::string damages[] = {"", "not a database, and long enough to pass for one's header"};
+    // Each damage is kept under a name of its own.
+    const std::string kept[] = {store.string() + ".damaged", store.string() + ".damaged-2"};
+    for (std::size_t time = 0; time < std::size(damages); ++time) {
+        const std::string& damage = damages[time];
         SCOPED_TRACE("damage: \"" + damage + "\"");
         warnings.clear();
         const Json before = LogIn("phone")["result"];
@@ -196,8 +200,9 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
 
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], HasSubstr(store.string() + " is damaged"));
-        EXPECT_THAT(warnings[0], HasSubstr("moved to " + store.string() + ".damaged"));
-        EXPECT_EQ(Engine::ReadFile(store.string() + ".damaged"), damage);
+        EXPECT_THAT(warnings[0], HasSubstr("moved to " + kept[time] + ","));
+        for (std::size_t earlier = 0; earlier <= time; ++earlier)
+            EXPECT_EQ(Engine::ReadFile(kept[earlier]), damages[earlier]);
         const Response reissue = Call("POST", "/api/v1/auth/reissue",
                                       {{"refreshToken", before["refreshToken"]}}, before["accessToken"]);
         EXPECT_EQ(reissue.Status, 401);

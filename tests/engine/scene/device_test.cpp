@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/errors.h"
+#include "engine/core/files.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/desktop.h"
 #include "engine/host/locale.h"
@@ -31,6 +32,14 @@ TEST_F(Device, ADamagedPreferencesFileIsSetAside) {
     EXPECT_FALSE(Preferences::HasKey("BGM"));
     EXPECT_THAT(log.Text(Log::Severity::Warning), HasSubstr("preferences.json"));
     EXPECT_TRUE(exists(DataFolder::Path() / "preferences.json.damaged"));
+
+    // A second damage keeps the first copy.
+    std::ofstream(DataFolder::Path() / "preferences.json") << "[]";
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("BGM"));
+    EXPECT_THAT(log.Text(Log::Severity::Warning), HasSubstr("set aside as preferences.json.damaged-2"));
+    EXPECT_EQ(ReadFile(DataFolder::Path() / "preferences.json.damaged"), "{\"BGM\": ");
+    EXPECT_EQ(ReadFile(DataFolder::Path() / "preferences.json.damaged-2"), "[]");
 }
 
 TEST_F(Device, ADataFolderServesOneGameAtATime) {
