@@ -47,6 +47,8 @@ public:
         bool committed = false;
     };
 
+    // ":memory:" is a database without a file. A file of no bytes has lost whatever it held, since a database
+    // that was ever opened has a header: it is a DamagedDatabaseException, as other damage is.
     explicit Database(std::filesystem::path file);
     ~Database();
 
@@ -56,7 +58,13 @@ public:
     std::vector<SqlRow> Query(const char* sql, SqlParameters parameters = {});
     std::optional<SqlRow> QueryFirst(const char* sql, SqlParameters parameters = {});
 
+    // Whether each table that `schema` makes, where this database has one of its name already, has the same
+    // columns in the same order. A table of another shape fails every statement written for the schema.
+    bool FitsSchema(const char* schema);
+
 private:
+    void Open(const std::filesystem::path& path);
+    void Close();
     void Check(int status) const;
 
     std::filesystem::path file;

@@ -39,6 +39,9 @@ struct Descriptor {
     const int Number;
 };
 
+// A replace writes ".<uuid>.draft" beside the file, and renames it.
+constexpr std::string_view DraftSuffix = ".draft";
+
 // A new file, made for this user alone whatever the umask, that is on the disk when this returns true.
 bool WriteToDisk(const fs::path& path, ByteView content) {
     const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
@@ -80,12 +83,22 @@ Bytes ReadFile(const fs::path& path) {
     return content;
 }
 
+fs::path DraftOf(const fs::path& file) {
+    return file.parent_path() / ("." + NewUuid() + std::string(DraftSuffix));
+}
+
+void PutDraftInPlace(const fs::path& draft, const fs::path& file) {
+    if (!RenameWithoutReplacing(draft, file) ||
+        !SyncFolder(file.parent_path().empty() ? "." : file.parent_path()))
+        throw IOException(Failure("write", file));
+}
+
 void WriteFileAtomically(const fs::path& path, ByteView content) {
     // When this fails, so does the write, with the better message.
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
 
-    const fs::path draft = path.parent_path() / ("." + NewUuid() + ".draft");
+    const fs::path draft = DraftOf(path);
     if (!WriteToDisk(draft, content) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const std::string failure = Failure("write", path);
         fs::remove(draft, ignored);

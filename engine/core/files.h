@@ -17,6 +17,11 @@ Bytes ReadFile(const std::filesystem::path& path);
 // its user's alone (0600).
 void WriteFileAtomically(const std::filesystem::path& path, ByteView content);
 
+// A new name beside the file for a draft of it.
+std::filesystem::path DraftOf(const std::filesystem::path& file);
+// Gives a draft the file's name, where no file is, and syncs the folder so that the name lasts.
+void PutDraftInPlace(const std::filesystem::path& draft, const std::filesystem::path& file);
+
 // Makes the folder, and any missing above it, and closes it to everyone but its user (0700). From then on,
 // whatever this process makes is its user's alone too, whatever umask it was started with: the umask becomes
 // 077, which reaches every writer, SQLite's journals and the libraries' files among them. Throws IOException,

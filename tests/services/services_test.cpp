@@ -180,15 +180,35 @@ TEST_F(ServicesTest, AnAccountIsMadeWholeOrNotAtAll) {
     EXPECT_EQ(accounts(), 1);
 }
 
+// The bytes of a new SQLite file that the scripts made.
+std::string DatabaseMadeBy(const std::filesystem::path& file, std::initializer_list<const char*> scripts) {
+    {
+        Engine::Database made(file);
+        for (const char* script : scripts) made.ExecuteScript(script);
+    }
+    std::string bytes = Engine::ReadFile(file);
+    std::filesystem::remove(file);
+    return bytes;
+}
+
 TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
     std::vector<std::string> warnings;
     const Engine::Subscription listening = Engine::Log::Listen([&](auto, std::string_view text) {
         if (text.find("services' store") != std::string_view::npos) warnings.emplace_back(text);
     });
     const std::filesystem::path store = server->State().DataDirectory / "services.sqlite";
-    const std::string damages[] = {"", "not a database, and long enough to pass for one's header"};
+    const std::filesystem::path scratch = server->State().DataDirectory / "scratch.sqlite";
+    const std::string damages[] = {
+        "",
+        "not a database, and long enough to pass for one's header",
+        // Tables of another shape, which the store's statements cannot use.
+        DatabaseMadeBy(scratch, {"CREATE TABLE accounts (id TEXT PRIMARY KEY)"}),
+        DatabaseMadeBy(scratch,
+                       {AccountStore::Schema, "CREATE TABLE secrets (name TEXT, value TEXT, kind TEXT)"}),
+    };
     // Each damage is kept under a name of its own.
-    const std::string kept[] = {store.string() + ".damaged", store.string() + ".damaged-2"};
+    const std::string kept[] = {store.string() + ".damaged", store.string() + ".damaged-2",
+                                store.string() + ".damaged-3", store.string() + ".damaged-4"};
     for (std::size_t time = 0; time < std::size(damages); ++time) {
         const std::string& damage = damages[time];
         SCOPED_TRACE("damage: \"" + damage + "\"");
