@@ -8,8 +8,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The store holds the key that signs every token: a folder copied with loose modes is closed at once.
 fs::path Created(const fs::path& directory) {
     Engine::MakePrivateFolder(directory);
+    Engine::ClosePrivateFolder(directory);
     return directory;
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/file_faults.h"
+#include "engine/core/log.h"
 #include "engine/core/uuid.h"
 
 namespace Engine {
@@ -41,6 +42,13 @@ struct Descriptor {
 
 // A replace writes ".<uuid>.draft" beside the file, and renames it.
 constexpr std::string_view DraftSuffix = ".draft";
+
+// A draft of a database has its journals beside it, named after it.
+bool IsDraft(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name.starts_with('.') &&
+           (name.ends_with(DraftSuffix) || name.find(std::string(DraftSuffix) + "-") != std::string::npos);
+}
 
 // A new file, made for this user alone whatever the umask, that is on the disk when this returns true.
 bool WriteToDisk(const fs::path& path, ByteView content) {
@@ -115,6 +123,34 @@ void MakePrivateFolder(const fs::path& folder) {
     if (!error) fs::permissions(folder, fs::perms::owner_all, error);
     if (error)
         throw IOException(fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
+}
+
+void ClosePrivateFolder(const fs::path& folder) {
+    const auto warn = [](const fs::path& path, const std::error_code& error) {
+        Log::Warning(fmt::format("cannot close {} to other users: {}", path.string(), error.message()));
+    };
+    std::error_code error;
+    fs::permissions(folder, fs::perms::owner_all, error);
+    if (error) return warn(folder, error);
+    // A folder is closed when the walk comes to it, before it goes in.
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::file_status status = entry->symlink_status(error);
+        if (error) break;
+        const fs::path& path = entry->path();
+        if (fs::is_directory(status)) {
+            fs::permissions(path, fs::perms::owner_all, error);
+        } else if (fs::is_regular_file(status) && IsDraft(path)) {
+            fs::remove(path, error);
+        } else if (fs::is_regular_file(status)) {
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
+        }
+        if (error) {
+            warn(path, error);
+            error.clear();
+        }
+    }
+    if (error) warn(folder, error);
 }
 
 fs::path SetFileAside(const fs::path& file, std::initializer_list<std::string_view> sideSuffixes) {

@@ -17,7 +17,7 @@ Bytes ReadFile(const std::filesystem::path& path);
 // its user's alone (0600).
 void WriteFileAtomically(const std::filesystem::path& path, ByteView content);
 
-// A new name beside the file for a draft of it.
+// A new name beside the file for a draft of it, which ClosePrivateFolder removes when it is left behind.
 std::filesystem::path DraftOf(const std::filesystem::path& file);
 // Gives a draft the file's name, where no file is, and syncs the folder so that the name lasts.
 void PutDraftInPlace(const std::filesystem::path& draft, const std::filesystem::path& file);
@@ -27,6 +27,12 @@ void PutDraftInPlace(const std::filesystem::path& draft, const std::filesystem::
 // 077, which reaches every writer, SQLite's journals and the libraries' files among them. Throws IOException,
 // naming the folder.
 void MakePrivateFolder(const std::filesystem::path& folder);
+
+// Closes a folder made before, by this program or another, with all that is in it: every folder 0700 and
+// every file 0600; links are left as they are. A draft that a stopped replace left behind is removed, since
+// the file it was for still holds its old content. Only for a folder that no other writer uses meanwhile, as
+// a data folder under its lock. What cannot be closed is named in a warning.
+void ClosePrivateFolder(const std::filesystem::path& folder);
 
 // Moves a damaged file, and the side files named after it (its name with each suffix added), to a name of
 // its own beside it, where it can still be looked at: its name with ".damaged" added, or ".damaged-2",

@@ -235,6 +235,25 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+// Run on their own, the services hold no lock of a game's: they close their copied folder themselves.
+TEST_F(ServicesTest, AStoreCopiedWithLooseModesIsClosedAndLosesItsDrafts) {
+    namespace fs = std::filesystem;
+    const fs::path folder = server->State().DataDirectory;
+    EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
+    server.reset();
+    const fs::path draft = folder / ".3d0c5a8e-1f27-4b9a-8c61-2e4f9b7d0a53.draft";
+    Engine::WriteFileAtomically(draft, R"({"AppVersions":{}})");
+    fs::permissions(folder, fs::perms(0755));
+    fs::permissions(folder / "services.sqlite", fs::perms(0644));
+    server.emplace(storeName);
+
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder / "services.sqlite").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], false);
+}
+
 TEST_F(ServicesTest, PlatformCredentialsMustBeGenuine) {
     EXPECT_EQ(LogIn("phone", GooglePlatform, GoogleProof("another game"))["resultCode"], 101);
     EXPECT_EQ(LogIn("phone", ApplePlatform, GoogleProof())["resultCode"], 101);
