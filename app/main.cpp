@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "engine/core/errors.h"
+#include "engine/core/file_faults.h"
 #include "engine/core/program.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/window_host.h"
@@ -40,5 +41,13 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tovrenhal: {}\n", error.what());
+    // A player who started the game from the desktop sees no terminal: a file of the device that stops the
+    // start is named where they see it, as the title names one that stops it later.
+    if (const auto* fault = dynamic_cast<const Engine::FileFaultException*>(&error)) {
+        Engine::ShowMessageBox("File error",
+                               fmt::format("The game cannot use this file on the device:\n{}\n\n{}\n\nRepair "
+                                           "or remove it and try again.",
+                                           fault->File().string(), fault->Message()));
+    }
     return EXIT_FAILURE;
 }

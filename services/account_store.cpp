@@ -6,9 +6,7 @@
 
 namespace Services {
 
-AccountStore::AccountStore(Engine::Database& database, const Clock& clock)
-    : database(database), clock(clock) {
-    database.ExecuteScript(R"(
+const char* const AccountStore::Schema = R"(
         CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, game_id INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS platforms (
             account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
@@ -22,7 +20,11 @@ AccountStore::AccountStore(Engine::Database& database, const Clock& clock)
             device_digest TEXT NOT NULL,
             first_seen_at INTEGER NOT NULL,
             PRIMARY KEY (device_digest, account_id));
-    )");
+    )";
+
+AccountStore::AccountStore(Engine::Database& database, const Clock& clock)
+    : database(database), clock(clock) {
+    database.ExecuteScript(Schema);
 }
 
 PlatformUser AccountStore::Guest(std::int64_t gameId, const std::string& deviceId) {

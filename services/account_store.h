@@ -34,6 +34,9 @@ struct AccountSince {
 // Callers that read and then write hold a `Database::Transaction`.
 class AccountStore {
 public:
+    // The tables it makes where they are missing.
+    static const char* const Schema;
+
     AccountStore(Engine::Database& database, const Clock& clock);
 
     // The device id is a guest's only credential, so the store knows just its digest.

@@ -8,21 +8,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The store holds the key that signs every token: a folder copied with loose modes is closed at once.
 fs::path Created(const fs::path& directory) {
     Engine::MakePrivateFolder(directory);
+    Engine::ClosePrivateFolder(directory);
     return directory;
 }
 
 // Why a store that is there cannot serve; nothing when it can, or when there is none yet. An emptied store,
-// which SQLite would take for a new one, has lost every account as surely as a damaged one.
+// which SQLite would take for a new one, has lost every account as surely as a damaged one, and one whose
+// tables have another shape would answer every sign-in with an error.
 std::optional<std::string> FaultOf(const fs::path& file) {
     if (!fs::exists(file)) return std::nullopt;
-    if (fs::is_regular_file(file) && fs::file_size(file) == 0) return "it is empty";
     try {
         Engine::Database store(file);
         if (store.Query("PRAGMA quick_check").at(0).Text(0) != "ok") return "its pages do not fit together";
         if (!store.QueryFirst("SELECT 1 FROM sqlite_master WHERE name = 'accounts'"))
             return "it holds no accounts";
+        if (!store.FitsSchema(AccountStore::Schema) || !store.FitsSchema(TokenSigner::Schema))
+            return "its tables are not the expected ones";
     } catch (const Engine::DamagedDatabaseException& error) {
         return error.Message();
     }

@@ -35,12 +35,15 @@ TokenTerms TermsOf(TokenKind kind) {
 }
 
 std::string LoadOrCreateKey(Engine::Database& database) {
-    database.ExecuteScript("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database.ExecuteScript(TokenSigner::Schema);
     database.Execute("INSERT OR IGNORE INTO secrets VALUES ('signing-key', ?)", {RandomHex(32)});
     return database.QueryFirst("SELECT value FROM secrets WHERE name = 'signing-key'").value().Text(0);
 }
 
 }  // namespace
+
+const char* const TokenSigner::Schema =
+    "CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)";
 
 TokenSigner::TokenSigner(Engine::Database& database, const Clock& clock)
     : clock(clock), key(LoadOrCreateKey(database)) {}

@@ -29,6 +29,9 @@ enum class Expiry { Enforce, Ignore };
 
 class TokenSigner {
 public:
+    // The table of the key, made where it is missing.
+    static const char* const Schema;
+
     TokenSigner(Engine::Database& database, const Clock& clock);
 
     std::string Issue(TokenKind kind, const std::string& subject, Json claims = Json::object()) const;

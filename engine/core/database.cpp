@@ -1,6 +1,7 @@
 #include "engine/core/database.h"
 
 #include "engine/core/file_faults.h"
+#include "engine/core/files.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -50,16 +51,45 @@ void Database::Transaction::Commit() {
 }
 
 Database::Database(std::filesystem::path path) : file(std::move(path)) {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    const fs::file_status status = fs::symlink_status(file, unknown);
+    if (file != ":memory:" && fs::is_regular_file(status) && fs::file_size(file, unknown) == 0)
+        throw DamagedDatabaseException(file.string() + ": it is empty");
+    // SQLite makes a new file empty and writes its header later. A new one is made under a draft name and
+    // takes its own once it has its header, so that an empty file is never one whose making was stopped.
+    if (file != ":memory:" && status.type() == fs::file_type::not_found) {
+        const fs::path draft = DraftOf(file);
+        try {
+            Open(draft);
+            Close();
+            PutDraftInPlace(draft, file);
+        } catch (...) {
+            Close();
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                fs::remove(draft.string() + suffix, unknown);
+            throw;
+        }
+    }
     try {
-        Check(sqlite3_open(file.c_str(), &connection));
-        using std::filesystem::perms;
-        std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
-        sqlite3_busy_timeout(connection, 5000);
-        ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;");
+        Open(file);
     } catch (...) {
-        sqlite3_close(connection);
+        Close();
         throw;
     }
+}
+
+void Database::Open(const std::filesystem::path& path) {
+    Check(sqlite3_open(path.c_str(), &connection));
+    using std::filesystem::perms;
+    if (path != ":memory:") std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+    sqlite3_busy_timeout(connection, 5000);
+    ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;");
+}
+
+void Database::Close() {
+    sqlite3_close(connection);
+    connection = nullptr;
 }
 
 Database::~Database() {
@@ -102,14 +132,24 @@ std::optional<SqlRow> Database::QueryFirst(const char* sql, SqlParameters parame
     return std::move(rows.front());
 }
 
-std::filesystem::path SetDamagedDatabaseAside(const std::filesystem::path& file) {
-    std::filesystem::path kept = file;
-    kept += ".damaged";
-    for (const char* suffix : {"-shm", "-wal", "-journal", ""}) {
-        if (std::filesystem::exists(file.string() + suffix))
-            std::filesystem::rename(file.string() + suffix, kept.string() + suffix);
+bool Database::FitsSchema(const char* schema) {
+    Database fresh(":memory:");
+    fresh.ExecuteScript(schema);
+    constexpr const char* Columns =
+        "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk) FROM "
+        "pragma_table_info(?)";
+    const auto columnsOf = [&](Database& database, const std::string& table) {
+        return database.QueryFirst(Columns, {table})->Columns.at(0);
+    };
+    for (const SqlRow& table : fresh.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        const SqlValue held = columnsOf(*this, table.Text(0));
+        if (held != SqlValue(nullptr) && held != columnsOf(fresh, table.Text(0))) return false;
     }
-    return kept;
+    return true;
+}
+
+std::filesystem::path SetDamagedDatabaseAside(const std::filesystem::path& file) {
+    return SetFileAside(file, {"-shm", "-wal", "-journal"});
 }
 
 void Database::Check(int status) const {

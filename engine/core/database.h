@@ -47,6 +47,8 @@ public:
         bool committed = false;
     };
 
+    // ":memory:" is a database without a file. A file of no bytes has lost whatever it held, since a database
+    // that was ever opened has a header: it is a DamagedDatabaseException, as other damage is.
     explicit Database(std::filesystem::path file);
     ~Database();
 
@@ -56,7 +58,13 @@ public:
     std::vector<SqlRow> Query(const char* sql, SqlParameters parameters = {});
     std::optional<SqlRow> QueryFirst(const char* sql, SqlParameters parameters = {});
 
+    // Whether each table that `schema` makes, where this database has one of its name already, has the same
+    // columns in the same order. A table of another shape fails every statement written for the schema.
+    bool FitsSchema(const char* schema);
+
 private:
+    void Open(const std::filesystem::path& path);
+    void Close();
     void Check(int status) const;
 
     std::filesystem::path file;
@@ -64,8 +72,8 @@ private:
     sqlite3* connection = nullptr;
 };
 
-// Moves a damaged database that is not open, with its journals, to its name with ".damaged" added, where it
-// can still be looked at, and answers that name.
+// Moves a damaged database that is not open, with its journals, to a name of its own (SetFileAside), where
+// it can still be looked at, and answers that name.
 std::filesystem::path SetDamagedDatabaseAside(const std::filesystem::path& file);
 
 }  // namespace Engine

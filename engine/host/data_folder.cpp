@@ -69,6 +69,9 @@ Subscription Open(const fs::path& folder) {
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         throw IOException(fmt::format("the data folder {} is in use by another running game", path.string()));
     }
+    // Under the lock, whatever a draft is for has stopped writing. A folder copied with its modes may be open
+    // to others all through, and its files hold the device id and the sign-in's tokens.
+    ClosePrivateFolder(path);
     Chosen() = path;
     return held;
 }

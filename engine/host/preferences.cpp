@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/errors.h"
+#include "engine/core/file_faults.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -36,19 +37,21 @@ fs::path File() {
 }
 
 void SetAside() {
-    const fs::path aside = File() += ".damaged";
-    std::error_code error;
-    fs::rename(File(), aside, error);
+    const fs::path aside = SetFileAside(File());
     Log::Warning(
         fmt::format("{} is damaged; it was set aside as {}", File().string(), aside.filename().string()));
 }
 
-Values Read() {
+// A file that cannot be read, such as a folder in its place, is shown to the player: taking it for no
+// preferences would sign them out, and writing over it would fail every time.
+Values Read() try {
     if (!fs::exists(File())) return Values::object();
     if (std::optional<Values> values = TryParseJson(ReadFile(File())); values && values->is_object())
         return std::move(*values);
     SetAside();
     return Values::object();
+} catch (const IOException& error) {
+    throw FileFaultException(File(), error.Message());
 }
 
 Values& All() {

@@ -249,4 +249,9 @@ void WindowHost::Present() {
     }
 }
 
+void ShowMessageBox(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+        Log::Warning(fmt::format("The message \"{}\" could not be shown: {}", title, SDL_GetError()));
+}
+
 }  // namespace Engine

@@ -23,4 +23,8 @@ private:
     std::unique_ptr<Window> window;
 };
 
+// Shows a message in a box of its own, and returns when the player closes it: for a failure that ends the
+// game before its window could show it. Without a display it shows nothing.
+void ShowMessageBox(const std::string& title, const std::string& message);
+
 }  // namespace Engine

@@ -33,7 +33,7 @@ held=$(progress "$(accounts | sed -n 1p)" '$')
 [[ $held == *ClearStages* && $held == *Count* ]] || fail "the first run's last save holds no progress: $held"
 : >"$store"
 play 2 emptied_services_kept
-grep -qF "The services' store $store is damaged (it is empty). It was moved to $store.damaged" "$folder/run-2.log" ||
+grep -qF "The services' store $store is damaged ($store: it is empty). It was moved to $store.damaged" "$folder/run-2.log" ||
     fail "no warning named the emptied store"
 [[ -f $store.damaged ]] || fail "the emptied store was not set aside"
 # saves-sent has compared every save of the new account with the services' copy.

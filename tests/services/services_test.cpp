@@ -180,13 +180,37 @@ TEST_F(ServicesTest, AnAccountIsMadeWholeOrNotAtAll) {
     EXPECT_EQ(accounts(), 1);
 }
 
+// The bytes of a new SQLite file that the scripts made.
+std::string DatabaseMadeBy(const std::filesystem::path& file, std::initializer_list<const char*> scripts) {
+    {
+        Engine::Database made(file);
+        for (const char* script : scripts) made.ExecuteScript(script);
+    }
+    std::string bytes = Engine::ReadFile(file);
+    std::filesystem::remove(file);
+    return bytes;
+}
+
 TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
     std::vector<std::string> warnings;
     const Engine::Subscription listening = Engine::Log::Listen([&](auto, std::string_view text) {
         if (text.find("services' store") != std::string_view::npos) warnings.emplace_back(text);
     });
     const std::filesystem::path store = server->State().DataDirectory / "services.sqlite";
-    for (const std::string damage : {"", "not a database, and long enough to pass for one's header"}) {
+    const std::filesystem::path scratch = server->State().DataDirectory / "scratch.sqlite";
+    const std::string damages[] = {
+        "",
+        "not a database, and long enough to pass for one's header",
+        // Tables of another shape, which the store's statements cannot use.
+        DatabaseMadeBy(scratch, {"CREATE TABLE accounts (id TEXT PRIMARY KEY)"}),
+        DatabaseMadeBy(scratch,
+                       {AccountStore::Schema, "CREATE TABLE secrets (name TEXT, value TEXT, kind TEXT)"}),
+    };
+    // Each damage is kept under a name of its own.
+    const std::string kept[] = {store.string() + ".damaged", store.string() + ".damaged-2",
+                                store.string() + ".damaged-3", store.string() + ".damaged-4"};
+    for (std::size_t time = 0; time < std::size(damages); ++time) {
+        const std::string& damage = damages[time];
         SCOPED_TRACE("damage: \"" + damage + "\"");
         warnings.clear();
         const Json before = LogIn("phone")["result"];
@@ -196,8 +220,9 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
 
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], HasSubstr(store.string() + " is damaged"));
-        EXPECT_THAT(warnings[0], HasSubstr("moved to " + store.string() + ".damaged"));
-        EXPECT_EQ(Engine::ReadFile(store.string() + ".damaged"), damage);
+        EXPECT_THAT(warnings[0], HasSubstr("moved to " + kept[time] + ","));
+        for (std::size_t earlier = 0; earlier <= time; ++earlier)
+            EXPECT_EQ(Engine::ReadFile(kept[earlier]), damages[earlier]);
         const Response reissue = Call("POST", "/api/v1/auth/reissue",
                                       {{"refreshToken", before["refreshToken"]}}, before["accessToken"]);
         EXPECT_EQ(reissue.Status, 401);
@@ -208,6 +233,25 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
     server.emplace(storeName);
     EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], false);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// Run on their own, the services hold no lock of a game's: they close their copied folder themselves.
+TEST_F(ServicesTest, AStoreCopiedWithLooseModesIsClosedAndLosesItsDrafts) {
+    namespace fs = std::filesystem;
+    const fs::path folder = server->State().DataDirectory;
+    EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], true);
+    server.reset();
+    const fs::path draft = folder / ".3d0c5a8e-1f27-4b9a-8c61-2e4f9b7d0a53.draft";
+    Engine::WriteFileAtomically(draft, R"({"AppVersions":{}})");
+    fs::permissions(folder, fs::perms(0755));
+    fs::permissions(folder / "services.sqlite", fs::perms(0644));
+    server.emplace(storeName);
+
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder / "services.sqlite").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(LogIn("phone")["result"]["isNewAccount"], false);
 }
 
 TEST_F(ServicesTest, PlatformCredentialsMustBeGenuine) {

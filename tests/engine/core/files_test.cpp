@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/core/uuid.h"
@@ -44,6 +45,31 @@ TEST(Files, AWriteThatFailsKeepsTheOldFile) {
 
     EXPECT_EQ(ReadFile(folder / "file"), "old");
     EXPECT_EQ(fs::remove_all(folder), 2u);
+}
+
+// A copy set aside is never the victim of a later one, however many come, nor of a side file left in its way.
+TEST(Files, EachCopySetAsideKeepsANameOfItsOwn) {
+    const fs::path folder = fs::temp_directory_path() / NewUuid();
+    const fs::path file = folder / "store";
+    WriteFileAtomically(folder / "store.damaged-3-wal", "in the way");
+    std::vector<fs::path> kept;
+    for (const std::string damage : {"first", "second", "third"}) {
+        WriteFileAtomically(file, damage);
+        if (damage != "second") WriteFileAtomically(file.string() + "-wal", damage + " journal");
+        kept.push_back(SetFileAside(file, {"-shm", "-wal"}));
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+    }
+    EXPECT_EQ(kept, (std::vector<fs::path>{folder / "store.damaged", folder / "store.damaged-2",
+                                           folder / "store.damaged-4"}));
+    EXPECT_EQ(ReadFile(kept[0]), "first");
+    EXPECT_EQ(ReadFile(kept[0].string() + "-wal"), "first journal");
+    EXPECT_EQ(ReadFile(kept[1]), "second");
+    EXPECT_FALSE(fs::exists(kept[1].string() + "-wal"));
+    EXPECT_EQ(ReadFile(kept[2]), "third");
+    EXPECT_EQ(ReadFile(kept[2].string() + "-wal"), "third journal");
+    EXPECT_EQ(ReadFile(folder / "store.damaged-3-wal"), "in the way");
+    EXPECT_EQ(fs::remove_all(folder), 7u);
 }
 
 TEST(Files, WhatIsMadeIsItsUsersAloneWhateverTheUmask) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/errors.h"
+#include "engine/core/files.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/desktop.h"
 #include "engine/host/locale.h"
@@ -31,6 +32,14 @@ TEST_F(Device, ADamagedPreferencesFileIsSetAside) {
     EXPECT_FALSE(Preferences::HasKey("BGM"));
     EXPECT_THAT(log.Text(Log::Severity::Warning), HasSubstr("preferences.json"));
     EXPECT_TRUE(exists(DataFolder::Path() / "preferences.json.damaged"));
+
+    // A second damage keeps the first copy.
+    std::ofstream(DataFolder::Path() / "preferences.json") << "[]";
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("BGM"));
+    EXPECT_THAT(log.Text(Log::Severity::Warning), HasSubstr("set aside as preferences.json.damaged-2"));
+    EXPECT_EQ(ReadFile(DataFolder::Path() / "preferences.json.damaged"), "{\"BGM\": ");
+    EXPECT_EQ(ReadFile(DataFolder::Path() / "preferences.json.damaged-2"), "[]");
 }
 
 TEST_F(Device, ADataFolderServesOneGameAtATime) {
@@ -41,6 +50,37 @@ TEST_F(Device, ADataFolderServesOneGameAtATime) {
     held = DataFolder::Open(folder);
     EXPECT_THAT([&] { held = DataFolder::Open(folder / "lock"); },
                 ThrowsMessage<IOException>(HasSubstr("cannot write")));
+}
+
+// A data folder copied with its modes, or left by a game killed in the middle of a replace, is closed and
+// tidied when a game opens it: its files hold the device id and the sign-in's tokens.
+TEST_F(Device, AnOpenedDataFolderIsClosedToOthersAndLosesItsDrafts) {
+    namespace fs = std::filesystem;
+    const fs::path folder = DataFolder::DefaultPath().parent_path() / "copied";
+    const fs::path outside = DataFolder::DefaultPath().parent_path() / "outside";
+    const fs::path files[] = {"keystore/device-id",       "keystore/record-key",
+                              "preferences.json",         "documents.sqlite",
+                              "services/services.sqlite", "NimbraResourceCache/Tables/1/Item.csv"};
+    const fs::path draft = folder / ".0b6f4d64-6a3e-4a37-9d8e-3f1c7a2b9e10.draft";
+    for (const fs::path& file : files) WriteFileAtomically(folder / file, "held");
+    WriteFileAtomically(draft, "a copy of the preferences");
+    WriteFileAtomically(outside, "not the game's");
+    fs::create_symlink(outside, folder / "link");
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry.path(), fs::is_directory(entry.status()) ? fs::perms::all : fs::perms(0644));
+    fs::permissions(outside, fs::perms(0644));
+
+    const Subscription held = DataFolder::Open(folder);
+    EXPECT_FALSE(fs::exists(draft));
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        if (entry.is_symlink()) continue;
+        EXPECT_EQ(entry.status().permissions(), entry.is_directory()
+                                                    ? fs::perms::owner_all
+                                                    : fs::perms::owner_read | fs::perms::owner_write);
+    }
+    for (const fs::path& file : files) EXPECT_EQ(ReadFile(folder / file), "held");
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0644));
 }
 
 TEST_F(Device, OnlyAddressesAreOpened) {

@@ -247,6 +247,7 @@ TEST_F(Durability, ADamagedDeviceCopyIsReportedAndNeverSent) {
         [](Bytes& file) { file.resize(file.size() / 2); },
         [](Bytes& file) { file.replace(0, 8, "not sql!"); },
         [](Bytes& file) { file = ReplaceAll(file, "revision", "revisiom"); },
+        [](Bytes& file) { file.clear(); },
     };
     OpenWithLedger();
     for (const auto& damage : damages) {
