@@ -2,9 +2,12 @@
 // folder of its own, with no task, node or service left over from the test before. What the application
 // keeps for its whole run ends when its frame loop is shut down, so that is what ends every test.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "engine/core/date_time.h"
 #include "engine/net/reachability.h"
@@ -13,6 +16,25 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+using Environment = std::map<std::string, std::string>;
+
+Environment ReadEnvironment() {
+    Environment variables;
+    for (char** each = environ; *each; ++each) {
+        const std::string_view variable = *each;
+        const std::size_t equals = variable.find('=');
+        variables.emplace(variable.substr(0, equals), variable.substr(equals + 1));
+    }
+    return variables;
+}
+
+void RestoreEnvironment(const Environment& before) {
+    for (const auto& [name, value] : ReadEnvironment()) {
+        if (!before.contains(name)) unsetenv(name.c_str());
+    }
+    for (const auto& [name, value] : before) setenv(name.c_str(), value.c_str(), 1);
+}
 
 class CleanStart final : public testing::EmptyTestEventListener {
 public:
@@ -23,6 +45,8 @@ public:
         fs::create_directory(folder);
         fs::permissions(folder, fs::perms::owner_all);
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        environment = ReadEnvironment();
+        workingFolder = fs::current_path();
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
@@ -30,13 +54,16 @@ public:
         // What the device is, below the application: its clock and its network.
         Engine::DateTime::SetVirtualUtcNow(Engine::DateTime::MinValue());
         Engine::Reachability::SetReachable(true);
+        RestoreEnvironment(environment);
+        fs::current_path(workingFolder);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
 
 private:
     const fs::path home;
-    fs::path folder;
+    fs::path folder, workingFolder;
+    Environment environment;
     int started = 0;
 };
 
