@@ -1,5 +1,6 @@
 #include "engine/core/task_scope.h"
 #include "engine/core/waits.h"
+#include "engine/scene/frame_loop.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/startup/korvin_package_manager.h"
 #include "game/startup/startup_popups.h"
@@ -13,6 +14,14 @@ using Korvin::Account::EResultCode;
 using PlatformType = KorvinPackageManager::PlatformType;
 
 PlatformType linkedPlatform = PlatformType::None;
+
+// What the facade remembers of the accounts lasts for the application's run.
+void ForgetWhenStopped() {
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] {
+        KorvinPackageManager::Logout = false;
+        linkedPlatform = PlatformType::None;
+    });
+}
 
 Task<bool> LogInAsGuest() {
     co_return co_await Accounts::LogInAsync(PlatformType::Guest) == EResultCode::Success;
@@ -35,6 +44,7 @@ PlatformType KorvinPackageManager::AuthPlatformType() {
 }
 
 Task<> KorvinPackageManager::InitializeLogin() {
+    ForgetWhenStopped();
     Korvin::Account::AuthProviderBuilder providers;
     providers.UseSignInWithGuest().UseSignInWithGoogle().UseSignInWithApple();
     Accounts::Initialize(providers, "", std::nullopt, true);
@@ -57,6 +67,7 @@ Task<EResultCode> KorvinPackageManager::LoginPlatform(PlatformType type) {
 }
 
 Task<> KorvinPackageManager::LogoutPlatform() {
+    ForgetWhenStopped();
     Logout = true;
     GameDataManager::Commit();
     co_await Accounts::LogoutAsync();
@@ -65,6 +76,7 @@ Task<> KorvinPackageManager::LogoutPlatform() {
 
 Task<bool> KorvinPackageManager::DeleteAccount() {
     const bool deleted = co_await Accounts::DeleteAccountAsync();
+    ForgetWhenStopped();
     if (deleted) Logout = true;
     co_return deleted;
 }

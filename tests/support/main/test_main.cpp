@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "engine/core/time.h"
 #include "engine/net/reachability.h"
 #include "engine/scene/frame_loop.h"
 
@@ -51,8 +52,9 @@ public:
 
     void OnTestEnd(const testing::TestInfo&) override {
         Engine::FrameLoop::Shutdown();
-        // What the device is, below the application: its clock and its network.
+        // What the device is, below the application: its clocks and its network.
         Engine::DateTime::SetVirtualUtcNow(Engine::DateTime::MinValue());
+        Engine::Time::SetScale(1);
         Engine::Reachability::SetReachable(true);
         RestoreEnvironment(environment);
         fs::current_path(workingFolder);
