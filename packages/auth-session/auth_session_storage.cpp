@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/core/format.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/node.h"
 #include "packages/auth-session/auth_session_storage_klog.h"
 #include "packages/auth-session/id_generator.h"

@@ -1,10 +1,10 @@
 #include "packages/auth/auth_agent.h"
 
 #include "engine/core/async_semaphore.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/core/task_scope.h"
+#include "engine/scene/frame_loop.h"
 #include "packages/auth-session/auth_session_storage.h"
 #include "packages/auth/auth_klog.h"
 #include "packages/auth/client/auth_client.h"

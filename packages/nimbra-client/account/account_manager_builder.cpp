@@ -1,7 +1,7 @@
 #include "packages/nimbra-client/account/account_manager_builder.h"
 
-#include "packages/auth/auth_agent.h"
 #include "engine/scene/frame_loop.h"
+#include "packages/auth/auth_agent.h"
 #include "packages/auth/providers/sign_in_providers.h"
 #include "packages/configuration/korvin_config.h"
 #include "packages/nimbra-client/logging/client_log_writer.h"
