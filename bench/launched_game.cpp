@@ -49,8 +49,9 @@ std::unique_ptr<Launched>& TheGame() {
 }
 
 void PlayFirstStart() {
-    RunUntil([] { return PopupManager::Instance().IsOpenPopup<SimplePopup>(); });
-    PopupManager::Instance().IsOpenPopup<SimplePopup>()->OnClickConfirm();
+    SimplePopup* question = nullptr;
+    RunUntil([&] { return PopupManager::Instance().IsOpenPopup(question); });
+    question->OnClickConfirm();
     RunUntil([] { return Scenes::CurrentName() == "GameScene"; });
     Autoplay::SkipIntroductions();
     Data::GameDataManager::Commit();
@@ -96,7 +97,8 @@ double RunUntil(const std::function<bool()>& condition) {
 }
 
 bool IsLobbyUsable() {
-    return Scenes::Find<StageSelectUI>() && !PopupManager::Instance().IsOpenPopup<LoadingPopup>();
+    LoadingPopup* loading = nullptr;
+    return Scenes::Find<StageSelectUI>() && !PopupManager::Instance().IsOpenPopup(loading);
 }
 
 }  // namespace Bench

@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/program.h"
 
 namespace Engine {
@@ -58,7 +59,15 @@ const AudioClip* AudioClip::Find(const std::string& resourcePath) {
     const auto found = clips.find(resourcePath);
     if (found == clips.end()) return nullptr;
     AudioClip& clip = found->second;
-    if (clip.Length == 0) clip.Length = static_cast<float>(LengthOf(clip.File));
+    if (clip.Length != 0) return &clip;
+    // A sound is never worth stopping the game for. Its file is read again the next time, since the fault may
+    // pass, as a shortage of open files does.
+    try {
+        clip.Length = static_cast<float>(LengthOf(clip.File));
+    } catch (const std::exception& error) {
+        Log::ErrorOnce(std::string("a sound is skipped: ") + error.what());
+        return nullptr;
+    }
     return &clip;
 }
 

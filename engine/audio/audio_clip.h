@@ -12,7 +12,7 @@ struct AudioClip {
     std::filesystem::path File;
     float Length = 0;
 
-    // Null when there is no such sound. Throws InvalidDataException, naming the file, for a damaged one.
+    // Null when there is no such sound, or when its file cannot be read or is damaged, which is logged once.
     static const AudioClip* Find(const std::string& resourcePath);
 };
 

@@ -1,9 +1,26 @@
 #include "engine/core/file_faults.h"
 
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace Engine {
 namespace {
+
+struct FailedReads {
+    std::mutex Mutex;
+    std::string Part;
+    // Spares every read the lock while nothing fails.
+    std::atomic<bool> Any = false;
+};
+
+FailedReads& TheFailedReads() {
+    static FailedReads reads;
+    return reads;
+}
 
 struct Reports {
     std::mutex Mutex;
@@ -50,6 +67,21 @@ std::optional<FileFaultException> FileFaults::Find(const std::exception& error, 
     if (auto fault = FindInside(error)) return fault;
     const std::lock_guard lock(TheReports().Mutex);
     return TheReports().Count > countBefore ? TheReports().Latest : std::nullopt;
+}
+
+void FileFaults::FailReads(std::string part) {
+    FailedReads& reads = TheFailedReads();
+    const std::lock_guard lock(reads.Mutex);
+    reads.Any = !part.empty();
+    reads.Part = std::move(part);
+}
+
+void FileFaults::CheckReadable(const std::filesystem::path& file) {
+    FailedReads& reads = TheFailedReads();
+    if (!reads.Any) return;
+    const std::lock_guard lock(reads.Mutex);
+    if (!reads.Part.empty() && file.string().find(reads.Part) != std::string::npos)
+        throw IOException(fmt::format("cannot read {}: {}", file.string(), std::strerror(EMFILE)));
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/errors.h"
 
@@ -29,6 +30,12 @@ void Report(const FileFaultException& fault);
 std::uint64_t Count();
 // The file fault in `error` or in one of its inner errors; else the latest reported after `countBefore`.
 std::optional<FileFaultException> Find(const std::exception& error, std::uint64_t countBefore);
+
+// For tests: from now on every read of a file whose path contains `part` fails, as it does when the process
+// has used up its open files. An empty part lets every read through again. Any thread may call these.
+void FailReads(std::string part);
+// Throws the IOException of such a read, naming the file, when `file` is one of those.
+void CheckReadable(const std::filesystem::path& file);
 
 }  // namespace FileFaults
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/core/errors.h"
+#include "engine/core/file_faults.h"
 #include "engine/core/uuid.h"
 
 namespace Engine {
@@ -57,6 +58,7 @@ bool SyncFolder(const fs::path& folder) {
 }  // namespace
 
 Bytes ReadFile(const fs::path& path) {
+    FileFaults::CheckReadable(path);
     const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
     if (!file && errno == ENOENT) throw FileNotFoundException(Failure("read", path));
     if (!file) throw IOException(Failure("read", path));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/core/file_faults.h"
 #include "engine/render/cairo_canvas.h"
 
 namespace Engine {
@@ -28,6 +29,7 @@ Bitmap::Bitmap(Vec2Int size, Pixel fill)
     : size(size), pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), fill) {}
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    FileFaults::CheckReadable(file);
     const CairoSurface png(cairo_image_surface_create_from_png(file.c_str()));
     if (const cairo_status_t status = cairo_surface_status(png.get()); status != CAIRO_STATUS_SUCCESS) {
         throw IOException(

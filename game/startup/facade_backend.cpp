@@ -63,8 +63,8 @@ Task<bool> ConfirmDownload(DownloadConfirmHandler::ConfirmContext context) {
 
 void ShowDownloadProgress(const std::string& /*category*/, std::int64_t transferred,
                           std::int64_t reportedTotal) {
-    SimplePopup* const popup = PopupManager::Instance().IsOpenPopup<SimplePopup>();
-    if (!popup) return;
+    SimplePopup* popup = nullptr;
+    if (!PopupManager::Instance().IsOpenPopup(popup)) return;
     const std::int64_t total = reportedTotal < 0 ? announcedTotal : reportedTotal;
     popup->UpdateProgress(total == 0 ? 0 : static_cast<float>(transferred) / static_cast<float>(total),
                           Format("{0:#,##0}/{1:#,##0}", transferred, total));

@@ -1,7 +1,10 @@
 // Commands that stand for the finger and the keyboard.
 #include <map>
 
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/render/text_renderer.h"
+#include "engine/ui/canvas.h"
 #include "tests/drive/commands.h"
 #include "tests/drive/screen_query.h"
 
@@ -12,6 +15,24 @@ using namespace Engine;
 
 void Tap(Driver& driver, const Arguments& words) {
     driver.Tap(driver.PointOf(words[0]));
+}
+
+// Taps a link of a text, found by a part of its address.
+void TapLink(Driver& driver, const Arguments& words) {
+    for (Node* node : FindVisible(words[0])) {
+        const auto* text = node->Get<TextRenderer>();
+        if (!text) continue;
+        const Rect area = DrawnRect(*node);
+        const Affine toWorld = Canvas::WorldToScreen(*node).Inverse();
+        constexpr float Step = 8;
+        for (float y = area.Min.y + Step / 2; y < area.Max.y; y += Step) {
+            for (float x = area.Min.x + Step / 2; x < area.Max.x; x += Step) {
+                const auto link = text->LinkAt(toWorld.Point({x, y}));
+                if (link && Contains(*link, words[1])) return driver.Tap({x, y});
+            }
+        }
+    }
+    Fail("it shows no such link");
 }
 
 // For a question that only some starts ask: taps NODE if it shows before UNTIL does.
@@ -68,6 +89,7 @@ void Type(Driver& driver, const Arguments& words) {
 
 void AddInputCommands(Driver& driver) {
     driver.AddCommand("tap TARGET", Tap);
+    driver.AddCommand("tap-link NODE ADDRESS", TapLink);
     driver.AddCommand("tap-if-shown NODE UNTIL [SECONDS]", TapIfShown);
     driver.AddCommand("drag FROM TO [SECONDS]", Drag);
     driver.AddCommand("press TARGET", Press);

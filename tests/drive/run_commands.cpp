@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/file_faults.h"
 #include "engine/core/strings.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/desktop.h"
@@ -42,6 +43,13 @@ void Browser(Driver&, const Arguments& words) {
 void Disk(Driver&, const Arguments& words) {
     if (words[0] != "full" && words[0] != "space") Fail("expected full or space");
     Testing::FaultyDisk::SetFull(words[0] == "full", (Engine::DataFolder::Path() / "documents").string());
+}
+
+// Reads of the files whose path holds PART fail, as when the process has no descriptor left; or all succeed.
+void Reads(Driver&, const Arguments& words) {
+    if (words[0] != "fail" && words[0] != "ok") Fail("expected fail or ok");
+    if (words[0] == "fail" && words.Count() < 2) Fail("say which files");
+    Engine::FileFaults::FailReads(words[0] == "fail" ? words[1] : "");
 }
 
 void AllowError(Driver& driver, const Arguments& words) {
@@ -96,6 +104,7 @@ void AddRunCommands(Driver& driver) {
     driver.AddCommand("network on|off", Network);
     driver.AddCommand("browser on|off", Browser);
     driver.AddCommand("disk full|space", Disk);
+    driver.AddCommand("reads fail|ok [PART]", Reads);
     driver.AddCommand("allow-error TEXT", AllowError);
     driver.AddCommand("other-device FILE [SECONDS]", OtherDevice);
     driver.AddCommand("restart", [](Driver& driver, const Arguments&) { driver.RequestRestart(); });

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/render/rasterizer.h"
@@ -135,6 +136,12 @@ void Gap(Driver&, const Arguments& words) {
     }
 }
 
+// Neither covers any part of the other.
+void Apart(Driver&, const Arguments& words) {
+    const Rect one = DrawnRect(FirstVisible(words[0])), other = DrawnRect(FirstVisible(words[1]));
+    if (one.Overlaps(other)) Fail(fmt::format("they overlap: {} and {}", Describe(one), Describe(other)));
+}
+
 void CollectTexts(Node& node, std::vector<TextRenderer*>& texts) {
     if (!IsVisible(node)) return;
     auto* text = node.Get<TextRenderer>();
@@ -142,49 +149,75 @@ void CollectTexts(Node& node, std::vector<TextRenderer*>& texts) {
     for (Node* child : node.Children()) CollectTexts(*child, texts);
 }
 
-// The largest difference in any channel between pixels of `area` (screen units) of the picture.
-int SpreadWithin(const Bitmap& picture, const Rect& area) {
+// Calls `visit(row, x)` for each pixel of the picture within `area` (screen units).
+template <class Visit>
+void ForEachPixelWithin(const Bitmap& picture, const Rect& area, Visit visit) {
     const Vec2 scale = Vec2(picture.Size()) / Screen::Size;
     const Vec2Int low = glm::max(Vec2Int(glm::ceil(area.Min * scale)), Vec2Int(0));
     const Vec2Int high = glm::min(Vec2Int(glm::floor(area.Max * scale)), picture.Size());
-    std::array lowest{255, 255, 255}, highest{0, 0, 0};
     for (int y = low.y; y < high.y; ++y) {
         // Rows run from the top down, the screen's y from the bottom up.
-        const Pixel* row = picture.Row(picture.Size().y - 1 - y);
-        for (int x = low.x; x < high.x; ++x) {
-            for (std::size_t channel = 0; channel < 3; ++channel) {
-                const int value = static_cast<int>((row[x] >> (8 * channel)) & 0xff);
-                lowest[channel] = std::min(lowest[channel], value);
-                highest[channel] = std::max(highest[channel], value);
-            }
-        }
+        const int row = picture.Size().y - 1 - y;
+        for (int x = low.x; x < high.x; ++x) visit(row, x);
     }
+}
+
+// The largest difference in any channel between pixels of `area` (screen units) of the picture.
+int SpreadWithin(const Bitmap& picture, const Rect& area) {
+    std::array lowest{255, 255, 255}, highest{0, 0, 0};
+    ForEachPixelWithin(picture, area, [&](int row, int x) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const int value = static_cast<int>((picture.Row(row)[x] >> (8 * channel)) & 0xff);
+            lowest[channel] = std::min(lowest[channel], value);
+            highest[channel] = std::max(highest[channel], value);
+        }
+    });
     int spread = 0;
     for (std::size_t channel = 0; channel < 3; ++channel)
         spread = std::max(spread, highest[channel] - lowest[channel]);
     return spread;
 }
 
+std::vector<TextRenderer*> TextsOf(const std::string& path) {
+    std::vector<TextRenderer*> texts;
+    for (Node* root : FindVisible(path)) CollectTexts(*root, texts);
+    if (texts.empty()) Fail("it shows no text");
+    return texts;
+}
+
+// The screen as it would be without these texts.
+Bitmap ShotWithout(const std::vector<TextRenderer*>& texts) {
+    std::vector<float> alphas;
+    for (TextRenderer* text : texts) alphas.push_back(std::exchange(text->Color.A, 0.0f));
+    Bitmap picture = TakeScreenshot();
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->Color.A = alphas[i];
+    return picture;
+}
+
 // Behind the words of the node's texts lies one plain colour: nothing of what is beneath shows through.
 void PlainBehind(Driver&, const Arguments& words) {
-    std::vector<TextRenderer*> texts;
-    for (Node* root : FindVisible(words[0])) CollectTexts(*root, texts);
-    if (texts.empty()) Fail("it shows no text");
-    std::vector<std::pair<Rect, float>> areas;
-    for (TextRenderer* text : texts) {
-        areas.emplace_back(DrawnRect(text->GetNode()), text->Color.A);
-        text->Color.A = 0;
-    }
-    const Bitmap picture = TakeScreenshot();
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->Color.A = areas[i].second;
-
+    const std::vector<TextRenderer*> texts = TextsOf(words[0]);
+    const Bitmap picture = ShotWithout(texts);
     const int most = static_cast<int>(words.Number(1, 8));
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const int spread = SpreadWithin(picture, areas[i].first);
+    for (const TextRenderer* text : texts) {
+        const Rect area = DrawnRect(text->GetNode());
+        const int spread = SpreadWithin(picture, area);
         if (spread > most) {
-            Fail(fmt::format("behind {} {} the colours differ by {}", texts[i]->GetNode().Path(),
-                             Describe(areas[i].first), spread));
+            Fail(fmt::format("behind {} {} the colours differ by {}", text->GetNode().Path(), Describe(area),
+                             spread));
         }
+    }
+}
+
+// The node's texts show on the screen: nothing drawn in front of them hides them.
+void InSight(Driver&, const Arguments& words) {
+    const std::vector<TextRenderer*> texts = TextsOf(words[0]);
+    const Bitmap shown = TakeScreenshot(), hidden = ShotWithout(texts);
+    for (const TextRenderer* text : texts) {
+        bool seen = false;
+        ForEachPixelWithin(shown, DrawnRect(text->GetNode()),
+                           [&](int row, int x) { seen = seen || shown.Row(row)[x] != hidden.Row(row)[x]; });
+        if (!seen) Fail(text->GetNode().Path() + " is hidden by what is drawn in front of it");
     }
 }
 
@@ -276,7 +309,9 @@ void AddScreenCommands(Driver& driver) {
     driver.AddCommand("shot FILE [WIDTH]", Shot);
     driver.AddCommand("readable NODE [SIZE]", Readable);
     driver.AddCommand("plain-behind NODE [SPREAD]", PlainBehind);
+    driver.AddCommand("in-sight NODE", InSight);
     driver.AddCommand("gap NODE OTHER top|bottom|left|right MOST", Gap);
+    driver.AddCommand("apart NODE OTHER", Apart);
     driver.AddCommand("compare-frames on|off [WIDTH]", CompareFrames);
 }
 

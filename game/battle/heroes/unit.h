@@ -117,12 +117,15 @@ private:
 // The object of a row's template from its pool. A row without a template is logged, and gives null.
 Node* TakeUnitObject(const Data::Unit& row);
 
-// Its component of the wanted class. An object without one goes back.
+// Its component of the wanted class. A hero of another class goes back to its pool; an object that holds no
+// hero at all is left as it is.
 template <class T>
 T* TakeUnit(const Data::Unit& row) {
     Node* const object = TakeUnitObject(row);
-    T* const unit = object ? object->Get<T>() : nullptr;
-    if (object && !unit) object->Get<Unit>()->Release();
+    if (!object) return nullptr;
+    T* const unit = object->Get<T>();
+    Unit* const other = unit ? nullptr : object->Get<Unit>();
+    if (other) other->Release();
     return unit;
 }
 

@@ -61,7 +61,8 @@ void GameItemManager::OnClickedItemSlot(GameItemSlot& slot) {
 }
 
 // Time stands still until the player is back on the field: through the offer, and through whatever the
-// purchase opens over it (the rewards, or the store when the gold runs short).
+// purchase opens over it (the rewards, or the store when the gold runs short). A wave that the lightning ends
+// meanwhile lets it run on, so that its end plays out behind them.
 Task<> GameItemManager::OfferPurchase(Handle<GameItemSlot> slot) {
     const Data::GameItem* const row = slot->GameItemTable;
     const Data::ShopProductList* const offer =

@@ -52,7 +52,10 @@ std::shared_ptr<GameData> ReadStored(FirestoreClient& store) {
 
 // Once for each run of failed saves, and over no other message box, which it would take the place of.
 Task<> WarnOfUnsavedGame() {
-    co_await WaitUntil([] { return !Game::PopupManager::Instance().IsOpenPopup<Game::SimplePopup>(); });
+    co_await WaitUntil([] {
+        Game::SimplePopup* popup = nullptr;
+        return !Game::PopupManager::Instance().IsOpenPopup(popup);
+    });
     if (!client || !client->Failure()) co_return;
     const Korvin::FirestoreDB::SaveFailure& failure = *client->Failure();
     const std::string message = failure.FullFile.empty() ? Localize("Save_Failed_Desc", failure.Message)

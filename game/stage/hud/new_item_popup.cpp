@@ -65,16 +65,20 @@ void NewItemPopup::Begin(std::vector<Entry> entries) {
 
 Task<> NewItemPopup::ShowEntries(std::vector<Entry> entries) {
     for (const Entry& entry : entries) {
-        imageIcon->Sprite = entry.Icon;
-        textName->SetText(Localize(entry.NameId));
-        textDes->SetText(Localize(entry.DescriptionId));
-        ani->Play("Show");
         objectTouch->SetActive(false);
-        SoundManager::Instance().PlayEffect("sfx_ingame_get_item");
-        co_await DelayReal(EntryBeforeTouch);
+        co_await WithFailureLogged([&] { return Present(entry); }, "NewItemPopup");
         objectTouch->SetActive(true);
         co_await touch.Wait();
     }
+}
+
+Task<> NewItemPopup::Present(Entry entry) {
+    imageIcon->Sprite = entry.Icon;
+    textName->SetText(Localize(entry.NameId));
+    textDes->SetText(Localize(entry.DescriptionId));
+    ani->Play("Show");
+    SoundManager::Instance().PlayEffect("sfx_ingame_get_item");
+    co_await DelayReal(EntryBeforeTouch);
 }
 
 void NewItemPopup::OnClickClose() {

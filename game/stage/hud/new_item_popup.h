@@ -29,6 +29,8 @@ private:
 
     void Begin(std::vector<Entry> entries);
     Task<> ShowEntries(std::vector<Entry> entries);
+    // Until the player may go on to the next.
+    Task<> Present(Entry entry);
 
     Image* imageIcon = nullptr;
     Text *textName = nullptr, *textDes = nullptr;

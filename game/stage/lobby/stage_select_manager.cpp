@@ -38,8 +38,8 @@ bool IsCleared(const Data::Stage& stage) {
 }
 
 void CloseLoading() {
-    const LoadingPopup* const loading = PopupManager::Instance().IsOpenPopup<LoadingPopup>();
-    if (!loading || loading->IsClosing()) return;
+    LoadingPopup* loading = nullptr;
+    if (!PopupManager::Instance().IsOpenPopup(loading) || loading->IsClosing()) return;
     PopupManager::Instance().ClosePopup<LoadingPopup>();
     SoundManager::Instance().PlayEffect("sfx_ingame_end_zoomout");
 }

@@ -16,11 +16,11 @@
 #include "game/stage/hud/game_speed_ui.h"
 #include "game/stage/hud/game_ui_manager.h"
 #include "game/stage/lobby/stage_select_manager.h"
+#include "game/stage/play/game_manager.h"
 #include "game/stage/play/monster_manager.h"
 #include "game/stage/play/stage_check.h"
 #include "game/stage/tutorial/tutorial_manager.h"
 #include "game/startup/event_log_manager.h"
-#include "game/startup/game_manager.h"
 #include "game/ui/popups/block_popup.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/sound/sound_manager.h"
@@ -229,6 +229,7 @@ void GameSceneManager::EndWave(bool won) {
 }
 
 void GameSceneManager::WaveResult() {
+    EndPauses();
     MonsterManager::Instance().SpawnEnd();
     Screen().HideUnitInfo();
     Screen().ShowSpeedUp(false);

@@ -95,7 +95,8 @@ public:
     void ClearSpeedUp();
     // The chosen speed is kept; only the clock goes back to 1, unless a pause is held.
     void HideSpeedUp();
-    // Time stands still while any such subscription lives.
+    // Time stands still while any such subscription lives, or until the wave ends: a wave that ends behind a
+    // popup plays out its end and the start of the next one, so that no half-drawn field waits under it.
     Subscription HoldPause();
     // The menu's pause.
     void Pause(bool pause);
@@ -142,6 +143,7 @@ private:
     Task<> WaitNewTile();
 
     void ApplyTimeScale();
+    void EndPauses();
 
     Task<> ReturnToLobby(bool fromGame, bool result);
 
@@ -162,6 +164,8 @@ private:
 
     float speedValue = 1;
     int pauses = 0;
+    // Grows when a wave's end lets go of every pause: the subscriptions taken before then undo nothing.
+    int pauseEnds = 0;
     Subscription menuPause;
 };
 

@@ -44,11 +44,17 @@ void GameSceneManager::HideSpeedUp() {
 Subscription GameSceneManager::HoldPause() {
     ++pauses;
     ApplyTimeScale();
-    return Subscription([play = Handle(this)] {
-        if (!play) return;
+    return Subscription([play = Handle(this), ends = pauseEnds] {
+        if (!play || play->pauseEnds != ends) return;
         --play->pauses;
         play->ApplyTimeScale();
     });
+}
+
+void GameSceneManager::EndPauses() {
+    pauses = 0;
+    ++pauseEnds;
+    ApplyTimeScale();
 }
 
 void GameSceneManager::Pause(bool pause) {

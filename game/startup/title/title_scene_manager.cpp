@@ -1,6 +1,5 @@
 #include "game/startup/title/title_scene_manager.h"
 
-#include "engine/core/file_faults.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -67,12 +66,7 @@ Task<> TitleSceneManager::StartUpOrReport() {
         // A refused download ends the sequence too, but that player is already on the way out.
         if (FrameLoop::IsQuitRequested()) co_return;
         Log::Error("The game could not start: " + DescribeError(error));
-        if (const auto fault = FileFaults::Find(error, faultsBefore)) {
-            Log::Error("A file of this device cannot be used: " + fault->Message());
-            StartupPopups::ShowFileFault(*fault);
-        } else {
-            StartupPopups::ShowNetworkCheck();
-        }
+        StartupPopups::ShowStartFailure(error, faultsBefore);
     }
 }
 

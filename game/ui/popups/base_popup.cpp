@@ -1,5 +1,6 @@
 #include "game/ui/popups/base_popup.h"
 
+#include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/ui/build.h"
 #include "game/ui/popups/popup_manager.h"
@@ -89,6 +90,14 @@ void BasePopup::SetTaskResult(bool value) {
 Task<bool> BasePopup::AwaitResult() const {
     if (!taskResult) co_return false;
     co_return co_await taskResult->Wait();
+}
+
+Task<> WithFailureLogged(std::function<Task<>()> sequence, std::string owner) {
+    try {
+        co_await sequence();
+    } catch (const std::exception& error) {
+        Log::Error(owner + " could not finish what it shows: " + error.what());
+    }
 }
 
 Task<> PlayHideClip(Animator* animator, bool inRealTime) {

@@ -63,6 +63,10 @@ private:
     Node* shield = nullptr;
 };
 
+// Runs a popup's own sequence (a reveal, a count, an animation) to its end, or to a failure, which is logged
+// with its cause and `owner`'s name: the popup goes on, so that the player can still close it.
+Task<> WithFailureLogged(std::function<Task<>()> sequence, std::string owner);
+
 // Plays "Hide" on an animator, if there is one, and waits for its end in real or in game time.
 Task<> PlayHideClip(Animator* animator, bool inRealTime);
 

@@ -1,6 +1,7 @@
 #include "game/ui/popups/popup_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/errors.h"
 #include "engine/host/desktop.h"
@@ -23,6 +24,10 @@ std::string ShownAddress(const std::string& url) {
 
 void PopupManager::OnAwake() {
     popupCanvas = &AddCanvas(GetNode(), "popupCanvas", CanvasMode::Overlay, {"Popup"}).GetNode();
+    // In front of every window, even of those that the services' stand-ins open in front of the game.
+    toastCanvas =
+        &AddCanvas(GetNode(), "toastCanvas", CanvasMode::Overlay, {"Popup", std::numeric_limits<int>::max()})
+             .GetNode();
     Desktop::UrlNotOpened().Add(*this, [this](const std::string& url) {
         ShowToast(Localize("Common_Page_Not_Opened", ShownAddress(url)));
     });
@@ -100,7 +105,7 @@ void PopupManager::ShowToast(const std::string& text) {
     if (free == toastMessages.end()) {
         const Template* const source = Resources::FindTemplate(PathOf(typeid(ToastMessage)));
         if (!source) return;
-        free = toastMessages.insert(free, source->Instantiate(popupCanvas).Get<ToastMessage>());
+        free = toastMessages.insert(free, source->Instantiate(toastCanvas).Get<ToastMessage>());
     }
     (*free)->GetNode().SetAsLastSibling();
     (*free)->Show(text);

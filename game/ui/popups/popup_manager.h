@@ -36,11 +36,12 @@ public:
     void ClosePopup() {
         if (BasePopup* popup = Find(typeid(T))) Close(*popup);
     }
-    // The popup of that class while it is open, or else null.
+    // Gives out the popup of that class, open or not, or null when there is none; answers whether it is open.
     template <class T>
-    T* IsOpenPopup() const {
-        BasePopup* const popup = Find(typeid(T));
-        return popup && popup->IsOpen() ? static_cast<T*>(popup) : nullptr;
+    bool IsOpenPopup(T*& popup) const {
+        BasePopup* const found = Find(typeid(T));
+        popup = static_cast<T*>(found);
+        return found && found->IsOpen();
     }
 
     void Close(BasePopup& popup);
@@ -64,6 +65,7 @@ private:
     BasePopup& GetHidden(const std::type_info& type);
 
     Node* popupCanvas = nullptr;
+    Node* toastCanvas = nullptr;
     // In the order their classes were first asked for.
     std::vector<Handle<BasePopup>> popups;
     std::vector<ToastMessage*> toastMessages;

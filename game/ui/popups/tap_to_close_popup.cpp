@@ -1,5 +1,6 @@
 #include "game/ui/popups/tap_to_close_popup.h"
 
+#include "engine/core/type_name.h"
 #include "engine/core/waits.h"
 #include "game/ui/kit/kit.h"
 
@@ -16,7 +17,7 @@ void TapToClosePopup::BuildTouchArea(Node& content) {
 void TapToClosePopup::HoldOpenDuring(std::function<Task<>()> wait) {
     Stop(holding);
     objectTouch->SetActive(false);
-    holding = Run(AllowCloseAfter(wait()));
+    holding = Run(AllowCloseAfter(std::move(wait)));
     StartTasking();
 }
 
@@ -24,8 +25,8 @@ void TapToClosePopup::HoldOpenFor(double realSeconds) {
     HoldOpenDuring([realSeconds] { return DelayReal(realSeconds); });
 }
 
-Task<> TapToClosePopup::AllowCloseAfter(Task<> wait) {
-    co_await wait;
+Task<> TapToClosePopup::AllowCloseAfter(std::function<Task<>()> wait) {
+    co_await WithFailureLogged(wait, ShortTypeName(typeid(*this)));
     objectTouch->SetActive(true);
 }
 

@@ -13,13 +13,14 @@ public:
 protected:
     // Call it last in the layout, so that the touch area covers the rest.
     void BuildTouchArea(Node& content);
-    // Starts a new result, and lets the player close the popup when `wait` is over. An earlier wait ends.
+    // Starts a new result, and lets the player close the popup when `wait` is over, also when it fails. An
+    // earlier wait ends.
     void HoldOpenDuring(std::function<Task<>()> wait);
     void HoldOpenFor(double realSeconds);
     bool IsBusy() const { return !objectTouch->ActiveSelf(); }
 
 private:
-    Task<> AllowCloseAfter(Task<> wait);
+    Task<> AllowCloseAfter(std::function<Task<>()> wait);
 
     Node* objectTouch = nullptr;
     TaskId holding{};

@@ -42,8 +42,10 @@ void ItemRewardPopup::Build(Node& root) {
 }
 
 void ItemRewardPopup::Show(std::vector<Data::DBItem> rewards) {
-    SoundManager::Instance().PlayEffect("sfx_outgame_get_reward");
-    HoldOpenDuring([&] { return Reveal(std::move(rewards), true); });
+    HoldOpenDuring([&] {
+        SoundManager::Instance().PlayEffect("sfx_outgame_get_reward");
+        return Reveal(std::move(rewards), true);
+    });
 }
 
 void ItemRewardPopup::Show(const RewardMap& rewards) {

@@ -311,5 +311,22 @@ TEST_F(FaultyRows, AreLoggedAndThePlayGoesOn) {
         EXPECT_THAT(log.Errors(), testing::HasSubstr(name));
 }
 
+// A template that holds another class of hero, or none at all, gives no hero; the other hero goes back to its
+// pool for the next taker.
+TEST_F(FaultyRows, ATemplateWithoutTheWantedHeroGivesNone) {
+    Begin();
+    Resources::Register("Units/Bare", [](Node&) {});
+    Data::Unit bare = Kind(Archer);
+    bare.PrefabName = "Bare";
+    EXPECT_EQ(TakeUnit<Unit>(bare), nullptr);
+
+    const Data::Unit& archer = Kind(Archer);
+    Unit* const hero = TakeUnit<Unit>(archer);
+    ASSERT_NE(hero, nullptr);
+    hero->Release();
+    EXPECT_EQ(TakeUnit<GateKeeperUnit>(archer), nullptr);
+    EXPECT_EQ(TakeUnit<Unit>(archer), hero) << "the archer went back to its pool";
+}
+
 }  // namespace
 }  // namespace Testing

@@ -39,7 +39,9 @@ TEST_F(CommonPopups, ALoginElsewhereEndsSavingAndThenTheGame) {
     GameDataManager::DuplicateLoginExit();
     GameDataManager::AddItem(ItemId(Data::ItemKind::Gold), 5, true);
     EXPECT_FALSE(FrameLoop::IsQuitRequested());
-    PopupManager::Instance().IsOpenPopup<SimplePopup>()->OnClickClose();
+    SimplePopup* warning = nullptr;
+    ASSERT_TRUE(PopupManager::Instance().IsOpenPopup(warning));
+    warning->OnClickClose();
     EXPECT_TRUE(FrameLoop::IsQuitRequested());
 
     RestartPlayer();

@@ -93,6 +93,18 @@ TEST_F(PlayTest, TimeStandsStillUntilTheLastPauseEnds) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The wave's end and the next wave's start play out behind the offer; a pause taken afterwards holds.
+TEST_F(PlayTest, AWaveThatEndsUnderAPauseLetsTimeRun) {
+    StartPlay();
+    Play().WaveStart();
+    Subscription offer = Play().HoldPause();
+    Play().GameForceWinWave();
+    EXPECT_EQ(Time::Scale(), 1);
+    const Subscription menu = Play().HoldPause();
+    offer.Reset();
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(PlayTest, RerollsAreFreeAndThenPaid) {
     GameDataManager::AddItem(1, 30, true);
     StartPlay();

@@ -101,7 +101,8 @@ protected:
     }
     static void CloseRewards() {
         RunSeconds(2);
-        if (auto* popup = Popups().IsOpenPopup<ItemRewardPopup>()) popup->OnClickClose();
+        ItemRewardPopup* popup = nullptr;
+        if (Popups().IsOpenPopup(popup)) popup->OnClickClose();
         Settle();
     }
 
@@ -194,7 +195,8 @@ TEST_F(Offers, WhatIsNotPaidIsNotDelivered) {
     Give(ItemKind::Gold, 99);
     Buy(Product(PriceType::Item));
     EXPECT_THAT(answers, ElementsAre(false));
-    EXPECT_NE(Popups().IsOpenPopup<StorePopup>(), nullptr);
+    StorePopup* store = nullptr;
+    EXPECT_TRUE(Popups().IsOpenPopup(store));
     EXPECT_EQ(GameDataManager::GetItemCount(ItemKind::Gold), 99);
 
     adverts->Rewards = false;

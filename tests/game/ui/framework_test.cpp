@@ -1,9 +1,15 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio_source.h"
+#include "engine/core/file_faults.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
+#include "engine/core/waits.h"
 #include "engine/input/input.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/popups/block_popup.h"
 #include "game/ui/popups/simple_popup.h"
+#include "game/ui/popups/tap_to_close_popup.h"
 #include "game/ui/sound/sound_manager.h"
 #include "game/ui/widgets/reusable_scroll_view.h"
 #include "tests/support/ui/ui_test.h"
@@ -55,6 +61,22 @@ TEST_F(Framework, EveryWayOutOfAPopupGivesItsResultAlsoWhileTimeStandsStill) {
     }
 }
 
+TEST_F(Framework, ThePopupOfAClassIsHandedOutWhetherOrNotItIsOpen) {
+    LoadingPopup* none = nullptr;
+    EXPECT_FALSE(Popups().IsOpenPopup(none));
+    EXPECT_EQ(none, nullptr) << "none was ever made";
+
+    Task<bool> result = Ask();
+    Settle();
+    SimplePopup* popup = nullptr;
+    EXPECT_TRUE(Popups().IsOpenPopup(popup));
+    Tap("buttonConfirm");
+    Settle();
+    SimplePopup* closed = nullptr;
+    EXPECT_FALSE(Popups().IsOpenPopup(closed));
+    EXPECT_EQ(closed, popup);
+}
+
 TEST_F(Framework, AQuestionThatIsReplacedAnswersFalse) {
     Task<bool> first = Ask(), second = Ask();
     Tap("buttonConfirm");
@@ -66,7 +88,9 @@ TEST_F(Framework, APopupReopenedDuringItsHideOrByItsOwnButtonStaysOpen) {
     Task<bool> result = Ask();
     Settle();
     Press(PointOf("buttonCancel"));
-    ASSERT_TRUE(Popups().IsOpenPopup<SimplePopup>()->IsClosing());
+    SimplePopup* closing = nullptr;
+    Popups().IsOpenPopup(closing);
+    ASSERT_TRUE(closing->IsClosing());
 
     Task<bool> next = Ask([&] { result = Ask(); });
     RunSeconds(1);
@@ -161,6 +185,67 @@ TEST_F(Framework, ALongListKeepsAFewRowsAliveAndDrawsEveryRowInView) {
     fill(20, -1);
     expectViewDrawn();
     EXPECT_TRUE(Shown("row19"));
+}
+
+// A popup that the player closes once its sequence is over, whose sequence fails: at once, or after a frame.
+class FailingPopup : public TapToClosePopup {
+public:
+    static FailingPopup& Build() {
+        Node& root = AddCanvas(Node::Create("Screen"), "canvas").GetNode();
+        FailingPopup& popup = root.Add<FailingPopup>();
+        popup.BuildTouchArea(root);
+        return popup;
+    }
+    void Show(bool atOnce) {
+        HoldOpenDuring([atOnce] { return Fail(atOnce); });
+    }
+    using TapToClosePopup::IsBusy;
+
+private:
+    static Task<> Fail(bool atOnce) {
+        if (!atOnce) co_await NextFrame();
+        throw IOException("cannot read reward.ogg: Too many open files");
+    }
+};
+
+// Faults that are logged on purpose, which the screens' own fixture would take for mistakes.
+class Faults : public Testing::GameTest {
+protected:
+    void TearDown() override {
+        FileFaults::FailReads("");
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(Faults, APopupWhoseSequenceFailsSaysWhyAndCanBeClosed) {
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "at once" : "after a frame");
+        FailingPopup& popup = FailingPopup::Build();
+        popup.Show(atOnce);
+        Task<bool> result = popup.AwaitResult();
+        RunFrames(2);
+        EXPECT_FALSE(popup.IsBusy());
+        popup.OnClickClose();
+        EXPECT_TRUE(Testing::Await(std::move(result)));
+    }
+    const std::string line =
+        "FailingPopup could not finish what it shows: cannot read reward.ogg: Too many open files\n";
+    EXPECT_EQ(log.Errors(), line + line);
+}
+
+// The sound is told once, however often it is asked for, and plays as soon as its file can be read.
+TEST_F(Faults, ASoundThatCannotBeReadIsSkipped) {
+    const std::string clip = "sfx_ingame_item_lightning";
+    FileFaults::FailReads(clip);
+    SoundManager& sound = SoundManager::Instance();
+    sound.PlayEffect(clip);
+    sound.PlayEffect(clip);
+    EXPECT_FALSE(sound.IsPlayEffect(clip));
+    EXPECT_THAT(log.Errors(), testing::MatchesRegex("a sound is skipped: cannot read .*/" + clip +
+                                                    "\\.[a-z]+: Too many open files\n"));
+    FileFaults::FailReads("");
+    sound.PlayEffect(clip);
+    EXPECT_TRUE(sound.IsPlayEffect(clip));
 }
 
 }  // namespace

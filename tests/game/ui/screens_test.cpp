@@ -46,7 +46,9 @@ TEST_F(Screens, AGoldHeroCostsItsPriceOnce) {
     EXPECT_FALSE(GameDataManager::GetItem(4003));
 
     SetGold(1600);
-    const auto buy = Popups().IsOpenPopup<UnitPopup>()->OnBuyGold;
+    UnitPopup* unit = nullptr;
+    ASSERT_TRUE(Popups().IsOpenPopup(unit));
+    const auto buy = unit->OnBuyGold;
     buy();
     buy();
     RestartPlayer();
