@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs the tests of a build: each test program whole, its tests shuffled in an order that the seed fixes, and
-# then through ctest the tests that belong to no test program (scenarios, scripts, fuzz corpora, the balance).
+# Runs the tests of a build twice over: each test program whole, its tests shuffled in an order that the seed
+# fixes, and then every ctest test in a process of its own (which also runs the scenarios, the scripts, the
+# fuzz corpora and the balance). Whole programs take longer than ctest's one process for each test, since
+# the slowest program sets the pace, so they come beside it rather than in its place.
 #   tools/run_tests.sh [BUILD_FOLDER]          (build/dev by default)
 # TOVRENHAL_TEST_SEED=N repeats the order of an earlier run.
 set -euo pipefail
@@ -13,19 +15,6 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
 printf 'Test seed %s: TOVRENHAL_TEST_SEED=%s ./check runs the tests in this order again\n' "$seed" "$seed"
-
-# The tests that belong to no test program, picked by what they run. They start first and go on beside the
-# programs, since the longest scenarios take as long as all the programs together.
-apart=$(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
-import json, os, sys
-tests = json.load(sys.stdin)["tests"]
-print(",".join(str(number) for number, test in enumerate(tests, 1)
-               if not os.path.basename(test["command"][0]).startswith("test-")))')
-apartRun=
-if [[ -n $apart ]]; then
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -I "0,0,0,$apart" >"$logs/ctest" 2>&1 &
-    apartRun=$!
-fi
 
 # Each program runs from the project's root, as under ctest; a failing one leaves its name in the log folder.
 programs=("$build"/bin/test-*)
@@ -44,10 +33,6 @@ for program in "${programs[@]}"; do
     fi
 done
 printf '%s test programs ran whole\n' "${#programs[@]}"
+((failed == 0)) || fail "test programs failed when run whole (seed $seed)"
 
-if [[ -n $apartRun ]]; then
-    wait "$apartRun" || failed=1
-    cat "$logs/ctest"
-fi
-
-((failed == 0)) || fail "tests failed (seed $seed)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
