@@ -71,6 +71,10 @@ DateTime DateTime::UtcNow() {
 }
 
 void DateTime::SetVirtualUtcNow(DateTime now) {
+    if (now == MinValue()) {
+        virtualOrigin = 0;
+        return;
+    }
     virtualOrigin = now.AddSeconds(-Time::Real()).Ticks;
 }
 

@@ -29,7 +29,7 @@ struct DateTime {
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocalTime(); }
     // From now on the device's clock reads this, and moves with Time::Real(): for a host with a virtual
-    // clock.
+    // clock. MinValue() goes back to the machine's clock.
     static void SetVirtualUtcNow(DateTime now);
 
     int Year() const;

@@ -10,6 +10,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/scene/frame_loop.h"
 
 namespace Engine::DataFolder {
 namespace {
@@ -20,6 +21,9 @@ fs::path& Chosen() {
     static fs::path& chosen = *new fs::path;
     return chosen;
 }
+
+// Whether the folder in use is the default one, made on demand.
+bool byDefault = false;
 
 IOException NotWritable(const fs::path& folder, std::string_view reason) {
     return IOException(fmt::format("cannot write to the data folder {}: {}", folder.string(), reason));
@@ -65,19 +69,31 @@ Subscription Open(const fs::path& folder) {
     // The kernel drops the lock when the process ends, however it ends.
     const int lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0) throw NotWritable(path, std::strerror(errno));
-    Subscription held([lock] { close(lock); });
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        close(lock);
         throw IOException(fmt::format("the data folder {} is in use by another running game", path.string()));
     }
     // Under the lock, whatever a draft is for has stopped writing. A folder copied with its modes may be open
     // to others all through, and its files hold the device id and the sign-in's tokens.
     ClosePrivateFolder(path);
     Chosen() = path;
-    return held;
+    byDefault = false;
+    return Subscription([lock, path] {
+        close(lock);
+        if (Chosen() == path) Chosen().clear();
+    });
 }
 
+// The default folder is the application's for as long as it runs; a folder that was opened stays until it is
+// let go.
 const fs::path& Path() {
-    if (Chosen().empty()) Chosen() = Make(DefaultPath());
+    if (Chosen().empty()) {
+        static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] {
+            if (byDefault) Chosen().clear();
+        });
+        Chosen() = Make(DefaultPath());
+        byDefault = true;
+    }
     return Chosen();
 }
 

@@ -10,7 +10,7 @@ namespace Engine::DataFolder {
 // $XDG_DATA_HOME/tovrenhal, or the same below ~/.local/share.
 std::filesystem::path DefaultPath();
 
-// Makes the folder the one in use and locks it while the subscription lives. Throws IOException, naming the
+// Makes the folder the one in use, and locks it, while the subscription lives. Throws IOException, naming the
 // folder, when it cannot be written or another running game holds it.
 Subscription Open(const std::filesystem::path& folder);
 

@@ -26,7 +26,11 @@ struct Store {
 
 Store& TheStore() {
     static Store& store = []() -> Store& {
-        FrameLoop::Stopped().Add(Save);
+        // What is kept lasts as long as the application runs, as on a phone.
+        FrameLoop::Stopped().Add([] {
+            Save();
+            if (!TheStore().Changed) Reload();
+        });
         return *new Store;
     }();
     return store;

@@ -21,7 +21,7 @@ public:
 
     Devices() {
         FrameLoop::ReadingInput().Add([this] { Read(); });
-        FrameLoop::Stopped().Add([this] { CurrentTouch.reset(); });
+        FrameLoop::Stopped().Add([this] { Forget(); });
     }
 
     // The node that has captured the input, or null.
@@ -42,6 +42,21 @@ public:
     std::string Typed;
 
 private:
+    // What was pressed and held ends with the application's run.
+    void Forget() {
+        PendingPointer.clear();
+        PendingKeys.clear();
+        PendingText.clear();
+        Captors.clear();
+        CurrentTouch.reset();
+        Position = Vec2(0);
+        Held.clear();
+        Pressed.clear();
+        Typed.clear();
+        touchCaptor = nullptr;
+        touchIsCaptured = false;
+    }
+
     void Read() {
         ReadKeys();
         ReadPointer();

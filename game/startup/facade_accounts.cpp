@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/task_scope.h"
 #include "engine/core/waits.h"
+#include "engine/scene/frame_loop.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/startup/korvin_package_manager.h"
 #include "game/startup/startup_popups.h"
@@ -18,6 +19,14 @@ PlatformType linkedPlatform = PlatformType::None;
 // While an account is being signed in at start-up or replaced during play.
 bool signingIn = false;
 constexpr double HandOverRetrySeconds = 5;
+
+// What the facade remembers of the accounts lasts for the application's run.
+void ForgetWhenStopped() {
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] {
+        KorvinPackageManager::Logout = false;
+        linkedPlatform = PlatformType::None;
+    });
+}
 
 Task<bool> LogInAsGuest() {
     co_return co_await Accounts::LogInAsync(PlatformType::Guest) == EResultCode::Success;
@@ -79,6 +88,7 @@ PlatformType KorvinPackageManager::AuthPlatformType() {
 }
 
 Task<> KorvinPackageManager::InitializeLogin() {
+    ForgetWhenStopped();
     Korvin::Account::AuthProviderBuilder providers;
     providers.UseSignInWithGuest().UseSignInWithGoogle().UseSignInWithApple();
     Accounts::Initialize(providers, "", std::nullopt, true);
@@ -106,6 +116,7 @@ Task<EResultCode> KorvinPackageManager::LoginPlatform(PlatformType type) {
 }
 
 Task<> KorvinPackageManager::LogoutPlatform() {
+    ForgetWhenStopped();
     Logout = true;
     GameDataManager::Commit();
     co_await Accounts::LogoutAsync();
@@ -114,6 +125,7 @@ Task<> KorvinPackageManager::LogoutPlatform() {
 
 Task<bool> KorvinPackageManager::DeleteAccount() {
     const bool deleted = co_await Accounts::DeleteAccountAsync();
+    ForgetWhenStopped();
     if (deleted) Logout = true;
     co_return deleted;
 }

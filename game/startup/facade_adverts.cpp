@@ -1,3 +1,4 @@
+#include "engine/scene/frame_loop.h"
 #include "game/common/localization/localization_manager.h"
 #include "game/common/util.h"
 #include "game/data/player/game_data_manager.h"
@@ -86,8 +87,11 @@ void KorvinPackageManager::ShowInterstitial(const std::string& placement) {
         LoadInterstitial();
         return;
     }
-    AdManager::Instance().ShowInterstitial(ParamsOf(placement),
-                                           [] { LastTimeShowIntersitial = Util::GetServerTime(); });
+    AdManager::Instance().ShowInterstitial(ParamsOf(placement), [] {
+        static const Subscription forgetting =
+            FrameLoop::Stopped().Subscribe([] { LastTimeShowIntersitial = DateTime::MinValue(); });
+        LastTimeShowIntersitial = Util::GetServerTime();
+    });
 }
 
 void KorvinPackageManager::ShowInterstitialByClear() {

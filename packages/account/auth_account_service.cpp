@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/waits.h"
 #include "engine/net/reachability.h"
+#include "engine/scene/frame_loop.h"
 #include "packages/account/secure_rules_service.h"
 #include "packages/auth-session/auth_session_storage.h"
 #include "packages/auth/auth_agent.h"
@@ -79,6 +80,13 @@ Task<> SendQueuedSaves() {
 
 void Initialize(const IAuthProviderBuilder& builder, const std::string& tokenStorageKeySuffix,
                 std::optional<AdditionalClaims> additionalClaims, bool useNimbra) {
+    // Once in a run of the application.
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] {
+        initializeRan = false;
+        agent = nullptr;
+        secureRules.reset();
+        claims.reset();
+    });
     if (std::exchange(initializeRan, true)) return;
     Auth::AuthProviderRegistry registry(builder.GetResult());
     if (useNimbra) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/node.h"
 #include "packages/auth-session/auth_session_storage_klog.h"
 #include "packages/auth-session/id_generator.h"
@@ -19,9 +20,15 @@ constexpr int PauseMinutesThatEndASession = 10;
 
 std::shared_ptr<IAuthSessionStorage> defaultInstance;
 
+// The default storage serves the application's run.
+void ForgetWhenStopped() {
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] { defaultInstance = nullptr; });
+}
+
 }  // namespace
 
 void StartUp::Main() {
+    ForgetWhenStopped();
     Node& node = Node::Create("AuthSessionManagement.LifeCycleListener");
     node.KeepAcrossScenes();
     defaultInstance = std::make_shared<AuthSessionStorage>(std::make_shared<KorvinTimeProvider>(),
@@ -38,6 +45,7 @@ IAuthSessionStorage& AuthSessionStorage::DefaultInstance() {
 }
 
 void AuthSessionStorage::SetDefaultInstance(std::shared_ptr<IAuthSessionStorage> instance) {
+    ForgetWhenStopped();
     defaultInstance = std::move(instance);
 }
 

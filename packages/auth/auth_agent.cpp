@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/core/task_scope.h"
+#include "engine/scene/frame_loop.h"
 #include "packages/auth-session/auth_session_storage.h"
 #include "packages/auth/auth_klog.h"
 #include "packages/auth/client/auth_client.h"
@@ -23,6 +24,11 @@ constexpr int ReissueMinutesBeforeExpiry = 5;
 
 AsyncSemaphore operationLock, reissueLock;
 std::shared_ptr<AuthAgent> defaultInstance;
+
+// The default agent serves the application's run.
+void ForgetWhenStopped() {
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] { defaultInstance = nullptr; });
+}
 
 class KorvinUuidProvider final : public IKorvinUuidProvider {
 public:
@@ -55,6 +61,7 @@ bool LastsLongerThan(const AuthToken& tokens, TimeSpan span) {
 std::shared_ptr<AuthAgent> AuthAgent::Create(Auth::AuthProviderRegistry registry, int gameId,
                                              const std::string& suffix) {
     const std::shared_ptr<AuthAgent> agent(new AuthAgent(std::move(registry), gameId, suffix));
+    ForgetWhenStopped();
     if (!defaultInstance) defaultInstance = agent;
     return agent;
 }
@@ -70,6 +77,7 @@ std::shared_ptr<AuthAgent> AuthAgent::DefaultInstance() {
 }
 
 void AuthAgent::SetDefaultInstance(std::shared_ptr<AuthAgent> agent) {
+    ForgetWhenStopped();
     defaultInstance = std::move(agent);
 }
 

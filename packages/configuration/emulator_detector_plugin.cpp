@@ -1,6 +1,9 @@
 #include "packages/configuration/emulator_detector_plugin.h"
 
+#include <optional>
+
 #include "engine/core/format.h"
+#include "engine/scene/frame_loop.h"
 #include "packages/configuration/config_klog.h"
 
 namespace Korvin::EmulatorDetectorPlugin {
@@ -17,22 +20,35 @@ Answer Ask(Answer (Sdk::EmulatorDetector::*question)(), const char* name, Answer
     }
 }
 
+std::optional<bool> detected;
+std::optional<std::string> detailReason;
+std::optional<Sdk::HardwareProps> hardwareProps;
+
+// Each answer is asked for once in a run of the application.
+template <class Answer>
+const Answer& Kept(std::optional<Answer>& kept, Answer (Sdk::EmulatorDetector::*question)(), const char* name,
+                   Answer neutral) {
+    static const Engine::Subscription forgetting = Engine::FrameLoop::Stopped().Subscribe([] {
+        detected.reset();
+        detailReason.reset();
+        hardwareProps.reset();
+    });
+    if (!kept) kept = Ask(question, name, std::move(neutral));
+    return *kept;
+}
+
 }  // namespace
 
 bool IsDetected() {
-    static const bool answer = Ask(&Sdk::EmulatorDetector::IsDetected, "IsDetected", false);
-    return answer;
+    return Kept(detected, &Sdk::EmulatorDetector::IsDetected, "IsDetected", false);
 }
 
 std::string GetDetailReason() {
-    static const auto answer =
-        Ask<std::string>(&Sdk::EmulatorDetector::DetailReason, "GetDetailReason", "Error");
-    return answer;
+    return Kept<std::string>(detailReason, &Sdk::EmulatorDetector::DetailReason, "GetDetailReason", "Error");
 }
 
 Sdk::HardwareProps GetHardwareProps() {
-    static const auto answer = Ask(&Sdk::EmulatorDetector::HardwareProps, "GetHardwareProps", {});
-    return answer;
+    return Kept(hardwareProps, &Sdk::EmulatorDetector::HardwareProps, "GetHardwareProps", {});
 }
 
 }  // namespace Korvin::EmulatorDetectorPlugin

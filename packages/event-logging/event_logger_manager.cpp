@@ -1,5 +1,6 @@
 #include "packages/event-logging/event_logger_manager.h"
 
+#include "engine/scene/frame_loop.h"
 #include "packages/event-logging/event_logger_manager_impl.h"
 #include "packages/event-logging/event_logging_klog.h"
 
@@ -28,6 +29,11 @@ void EventLoggerManager::Initialize(EventLoggers eventLoggers, const EventLogCli
     Session::IAuthSessionStorage& session = Session::AuthSessionStorage::DefaultInstance();
     const auto autoTrack = EventLoggingAutoTrackOptions::GetOrLoad();
 
+    // The manager serves the application's run, as the session storage that it reads does.
+    static const Engine::Subscription forgetting = Engine::FrameLoop::Stopped().Subscribe([] {
+        if (instance) instance->Dispose();
+        instance = nullptr;
+    });
     if (instance) instance->Dispose();
     instance = std::make_shared<EventLoggerManagerImpl>(
         std::move(eventLoggers), clientConfig, connectivity, storage, clock, SequenceStorage(clock), session,

@@ -13,6 +13,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/task.h"
 #include "engine/core/type_name.h"
+#include "engine/scene/frame_loop.h"
 #include "packages/settings-assets/zombie_asset_helper.h"
 
 namespace Korvin {
@@ -98,8 +99,10 @@ private:
         const auto found = cache.find(name);
         return found != cache.end() && (found->second || !name.empty());
     }
-    // Of two loads that overlap the first stays, since someone may already refer to it.
+    // Of two loads that overlap the first stays, since someone may already refer to it. The cache serves the
+    // application's run.
     static Asset Keep(const std::string& name, Asset asset) {
+        static const Engine::Subscription forgetting = Engine::FrameLoop::Stopped().Subscribe(ClearCache);
         Asset& kept = cache[name];
         if (!kept) kept = std::move(asset);
         return kept;

@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/type_name.h"
+#include "engine/scene/frame_loop.h"
 
 namespace Korvin::ZombieAssetHelper::Detail {
 namespace {
@@ -18,6 +19,9 @@ std::map<std::type_index, std::map<std::type_index, Loader>> loaders;
 }  // namespace
 
 void AddLoader(const std::type_info& zombieAssetType, const std::type_info& result, Loader loader) {
+    // The types are registered for the application's run.
+    static const Engine::Subscription forgetting =
+        Engine::FrameLoop::Stopped().Subscribe([] { loaders.clear(); });
     loaders[zombieAssetType][result] = std::move(loader);
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/scene/frame_loop.h"
+
 namespace Korvin::Time {
 namespace {
 
@@ -22,6 +24,9 @@ Engine::Task<ServerTimeResult> IKorvinTime::GetOrFetchServerTimeAsync(Engine::Ca
 }
 
 void KorvinTime::SetKorvinTime(std::shared_ptr<IKorvinTime> korvinTimeImpl) {
+    // The server's clock is the application's for as long as it runs.
+    static const Engine::Subscription forgetting =
+        Engine::FrameLoop::Stopped().Subscribe([] { Current() = std::make_shared<SystemKorvinTime>(); });
     Current() = std::move(korvinTimeImpl);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/task_scope.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "packages/auth-session/korvin_native.h"
 #include "packages/user-agreement/korvin_consent_form.h"
@@ -19,6 +20,23 @@ constexpr const char* NotInitialized = "Not initialized!, Please call UserAgreem
 const SystemLocalizationService systemLocalizationService;
 std::optional<UserMessagingPlatformService> umpService;
 std::optional<KorvinConsentService> korvinConsentService;
+// The form is a node of the scene tree; the service may not outlive it. A form that is no node is the
+// caller's to keep.
+Handle<Object> formNode;
+bool formIsNode = false;
+
+// A form whose node has gone takes its service with it, and the next initialisation builds both again.
+bool FormGone() {
+    return formIsNode && !formNode;
+}
+
+// The services last as long as the application runs.
+void ForgetWhenStopped() {
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] {
+        korvinConsentService.reset();
+        umpService.reset();
+    });
+}
 
 template <class Service>
 Service& Existing(std::optional<Service>& service) {
@@ -71,8 +89,14 @@ Task<InitResult> UserAgreementManager::InitializeAsync(IKorvinConsentForm* conse
     }
     try {
         if (!consentForm) throw ArgumentNullException("consentForm");
+        ForgetWhenStopped();
         if (!umpService) umpService.emplace(systemLocalizationService);
-        if (!korvinConsentService) korvinConsentService.emplace(*consentForm, *umpService);
+        if (FormGone()) korvinConsentService.reset();
+        if (!korvinConsentService) {
+            korvinConsentService.emplace(*consentForm, *umpService);
+            formNode = dynamic_cast<Object*>(consentForm);
+            formIsNode = formNode != nullptr;
+        }
         co_await umpService->InitializeAsync(token);
         UserAgreementKLog::Info("UserAgreementManager Successfully Initialized");
         co_return {};
@@ -95,7 +119,7 @@ IKorvinConsentForm& UserAgreementManager::CreateDefaultKorvinConsentForm() {
 }
 
 bool UserAgreementManager::IsInitialized() {
-    return korvinConsentService && umpService && umpService->IsInitialized();
+    return korvinConsentService && !FormGone() && umpService && umpService->IsInitialized();
 }
 
 AppTrackingTransparencyService& UserAgreementManager::AttService() {
@@ -108,6 +132,7 @@ IUserMessagingPlatformService& UserAgreementManager::UmpService() {
 }
 
 KorvinConsentService& UserAgreementManager::KorvinConsentService() {
+    if (FormGone()) korvinConsentService.reset();
     return Existing(korvinConsentService);
 }
 

@@ -1,5 +1,5 @@
 // The entry to consent: what the player allows adverts and attribution to use, the terms that must be agreed
-// before an account is linked, and the two policy pages. Its services last as long as the process.
+// before an account is linked, and the two policy pages. Its services last as long as the application runs.
 #pragma once
 
 #include <boost/describe/enum.hpp>
@@ -26,7 +26,8 @@ namespace UserAgreementManager {
 
 // Never throws. After a failure it may be called again.
 Engine::Task<InitResult> InitializeAsync(Engine::CancellationToken token = {});
-// The first form given is the one that stays in use, so it must last.
+// The first form given is the one that stays in use. A form that is a node may go with its scene; the service
+// goes with it, and the next call starts with the form it is given. Any other form must last.
 Engine::Task<InitResult> InitializeAsync(IKorvinConsentForm* consentForm, Engine::CancellationToken token);
 IKorvinConsentForm& CreateDefaultKorvinConsentForm();
 bool IsInitialized();

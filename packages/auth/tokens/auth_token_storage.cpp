@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/host/preferences.h"
+#include "engine/scene/frame_loop.h"
 #include "packages/auth/auth_klog.h"
 #include "sdk/device/keystore.h"
 
@@ -17,7 +18,12 @@ std::shared_ptr<AuthTokenStorage> lastCreated;
 
 }  // namespace
 
+// The storages serve the application's run.
 std::shared_ptr<AuthTokenStorage> AuthTokenStorage::Create(const std::string& storageKeySuffix) {
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] {
+        instances.clear();
+        lastCreated = nullptr;
+    });
     lastCreated.reset(new AuthTokenStorage(storageKeySuffix));
     return instances[storageKeySuffix] = lastCreated;
 }

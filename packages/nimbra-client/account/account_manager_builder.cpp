@@ -1,5 +1,6 @@
 #include "packages/nimbra-client/account/account_manager_builder.h"
 
+#include "engine/scene/frame_loop.h"
 #include "packages/auth/auth_agent.h"
 #include "packages/auth/providers/sign_in_providers.h"
 #include "packages/configuration/korvin_config.h"
@@ -38,7 +39,10 @@ Step& Step::SetTokenStorageKeySuffix(std::string suffix) {
     return *this;
 }
 
+// The agent serves the application's run.
 AccountManagerBuilder& Step::CompleteAuthProviderRegistration() {
+    static const Engine::Subscription forgetting =
+        Engine::FrameLoop::Stopped().Subscribe([] { defaultAuthAgent = nullptr; });
     if (!defaultAuthAgent)
         defaultAuthAgent = AuthAgent::Create(AuthProviderRegistry(providers), accountManagerBuilder.GameId,
                                              tokenStorageKeySuffix);

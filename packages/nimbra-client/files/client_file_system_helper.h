@@ -1,4 +1,4 @@
-// The engine's folders, read once so that pooled jobs can be handed them.
+// The engine's folders, read once in a run of the application so that pooled jobs can be handed them.
 #pragma once
 
 #include <memory>
@@ -6,6 +6,7 @@
 #include "engine/core/program.h"
 
 #include "engine/host/data_folder.h"
+#include "engine/scene/frame_loop.h"
 
 namespace Nimbra::V2::Client {
 
@@ -15,7 +16,10 @@ struct ClientFileSystemHelper {
 
     // The first call must be on the main thread.
     static const std::shared_ptr<ClientFileSystemHelper>& Instance() {
-        static const auto instance = std::make_shared<ClientFileSystemHelper>();
+        static std::shared_ptr<ClientFileSystemHelper> instance;
+        static const Engine::Subscription forgetting =
+            Engine::FrameLoop::Stopped().Subscribe([] { instance = nullptr; });
+        if (!instance) instance = std::make_shared<ClientFileSystemHelper>();
         return instance;
     }
 };

@@ -7,9 +7,11 @@
 #include <climits>
 #include <cstdlib>
 #include <locale>
+#include <optional>
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/scene/frame_loop.h"
 #include "packages/nimbra-core/server/git.h"
 
 namespace Nimbra::V2::Core {
@@ -45,9 +47,8 @@ std::string VersionInPath(std::string_view sourcePath) {
 }  // namespace
 
 bool ServiceVariables::RunOnGcp() {
-    static const char* const service = std::getenv("K_SERVICE");
-    static const bool isSet = service && *service;
-    return isSet;
+    const char* const service = std::getenv("K_SERVICE");
+    return service && *service;
 }
 
 const std::string& ServiceVariables::NimbraVersion() {
@@ -55,9 +56,12 @@ const std::string& ServiceVariables::NimbraVersion() {
     return version;
 }
 
+// Worked out once in a run of the application, since it may ask git.
 const std::string& ServiceVariables::PersonalNamespace() {
-    static const std::string name = FindPersonalNamespace();
-    return name;
+    static std::optional<std::string> name;
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] { name.reset(); });
+    if (!name) name = FindPersonalNamespace();
+    return *name;
 }
 
 bool ServiceVariables::IsAllowedServicePathCharacter(char32_t character) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "engine/scene/frame_loop.h"
 #include "packages/table/data/table_data_maker.h"
 
 namespace Korvin::Table::Data {
@@ -21,6 +22,11 @@ class DataService {
 public:
     // Unless forced, only the first call loads, and later ones answer its result, even a failure.
     static Engine::Task<LoadResult> LoadAll(std::shared_ptr<IDataLoader> loader, bool isForceLoad) {
+        // What was loaded serves the application's run.
+        static const Engine::Subscription forgetting = Engine::FrameLoop::Stopped().Subscribe([] {
+            loadResult.reset();
+            dataCenter.reset();
+        });
         if (!loadResult || isForceLoad) {
             const auto center = std::make_shared<Center>();
             loadResult = co_await Internals::Run(Plan(*center), std::move(loader));

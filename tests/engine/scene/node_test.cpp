@@ -11,9 +11,15 @@ namespace {
 
 using namespace Engine;
 using namespace Testing;
-using Nodes = EngineTest;
-
 std::string hooks;
+
+class Nodes : public EngineTest {
+protected:
+    void TearDown() override {
+        EngineTest::TearDown();
+        hooks.clear();
+    }
+};
 
 struct Probe : Component {
     std::function<void()> OnUpdate;

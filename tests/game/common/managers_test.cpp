@@ -15,7 +15,13 @@ struct Mayor : Singleton<Mayor> {
 namespace {
 
 using Testing::RunFrames;
-using Managers = Testing::EngineTest;
+class Managers : public Testing::EngineTest {
+protected:
+    void TearDown() override {
+        EngineTest::TearDown();
+        Mayor::Wakes = 0;
+    }
+};
 
 TEST_F(Managers, AreMadeOnDemandAndOutliveARival) {
     const Handle<Mayor> first = Mayor::Instance();

@@ -77,7 +77,7 @@ TEST_F(Screens, AClaimIsCelebratedForASecondAndThenShowsTheHero) {
 TEST_F(Screens, AHerosWaitRunsOutOnScreenAndStartsTheNext) {
     GameDataManager::InitUserData();
     GameDataManager::GetTimeEvent(Data::TimeEventKind::GetHero, 4004)->endTime =
-        Noon.AddSeconds(Time::Real() + 3);
+        DateTime::UtcNow().AddSeconds(3);
     Popups().GetPopup<HeroPopup>().ShowUnit(4007);
     EXPECT_EQ(TextOf("HeroLocktext"), "Requires " + Localize("Unit_Name_4004"));
     EXPECT_FALSE(Shown("HeroPopup") || Shown("buttonNext"));

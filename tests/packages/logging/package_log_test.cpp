@@ -9,6 +9,19 @@ namespace {
 
 using ShopLog = PackageLog<"Shop", Quiet>;
 
+// Puts back what a test changes of the loggers, which last as long as the process.
+struct LoggersRestored {
+    const LogLevel Shop = ShopLog::LogLevel();
+    const int EntryLines = KLog::LogEntryLines();
+    const bool Formatting = LogUtil::IsFormattingEnabled;
+
+    ~LoggersRestored() {
+        ShopLog::SetLogLevel(Shop);
+        KLog::SetLogEntryLines(EntryLines);
+        LogUtil::IsFormattingEnabled = Formatting;
+    }
+};
+
 TEST(PackageLog, WritesTheLevelsOfItsMaskUnderItsName) {
     const Testing::LogCapture log;
     ShopLog::Debug("hidden");
@@ -30,6 +43,7 @@ TEST(PackageLog, TheSharedLoggerCanBeReplaced) {
 }
 
 TEST(PackageLog, FatalStampsTheErrorWhateverTheMaskAndWritesNothing) {
+    const LoggersRestored restored;
     const Testing::LogCapture log;
     ShopLog::SetLogLevel(LogLevel::None);
     const Engine::TimeoutException error = ShopLog::Fatal(Engine::TimeoutException("late"));
@@ -38,6 +52,7 @@ TEST(PackageLog, FatalStampsTheErrorWhateverTheMaskAndWritesNothing) {
 }
 
 TEST(PackageLog, FormattedLinesColourTheFirstLinesApartAndNameTheCaller) {
+    const LoggersRestored restored;
     const Testing::LogCapture log;
     LogUtil::IsFormattingEnabled = true;
     KLog::SetLogEntryLines(1);

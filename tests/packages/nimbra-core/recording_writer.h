@@ -8,7 +8,7 @@ struct RecordingWriter final : ILogWriter, ILogFormatter {
     std::vector<LogEvent> Events;
     int Disposals = 0;
 
-    // A writer that the root logger writes to from now on.
+    // A writer that the root logger writes to while the test holds it.
     static std::shared_ptr<RecordingWriter> InstallAsRoot();
 
     std::string ToString(const LogEvent& event) const override { return event.message; }

@@ -91,6 +91,13 @@ using Service = DataService<Shop::Center>;
 
 class TableService : public Testing::EngineTest {
 protected:
+    // A test that reports outside a load leaves its findings to nobody but itself.
+    void TearDown() override {
+        EngineTest::TearDown();
+        Internals::DiagnasticReporter::Clear();
+        Internals::ReferenceBinderHelper::Release();
+    }
+
     LoadResult Load(bool force = true) {
         Shop::hooksRun.clear();
         return Testing::Await(Service::LoadAll(std::make_shared<InMemoryDataLoader>(files), force));

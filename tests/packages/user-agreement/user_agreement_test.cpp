@@ -6,6 +6,7 @@
 #include "engine/net/reachability.h"
 #include "engine/net/web_request.h"
 #include "engine/ui/text.h"
+#include "packages/user-agreement/korvin_consent_form.h"
 #include "packages/user-agreement/user_agreement_config_asset.h"
 #include "packages/user-agreement/user_agreement_manager.h"
 #include "sdk/consent/consent_sdk.h"
@@ -62,6 +63,20 @@ TEST_F(Consent, OutsideTheGdprTheTermsShowUntilTheyAreAgreed) {
     Manager::KorvinConsentService().ClearAll();
     EXPECT_TRUE(Manager::KorvinConsentService().IsConsentFormRequired());
     EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(Consent, TheTermsShowAgainAfterTheirFormHasGone) {
+    ASSERT_EQ(StartIn("en_US"), ErrorCode::None);
+    KorvinConsentForm::Instance()->GetNode().Destroy();
+    RunFrames();
+    EXPECT_FALSE(Manager::IsInitialized());
+    EXPECT_THROW(Manager::KorvinConsentService(), InvalidOperationException);
+
+    ASSERT_EQ(StartIn("en_US"), ErrorCode::None);
+    auto agreed = AskForTerms();
+    Tap("KorvinConsentForm", "consentBtn");
+    EXPECT_TRUE(Await(std::move(agreed)));
+    EXPECT_TRUE(Manager::KorvinConsentService().IsAuthorized());
 }
 
 TEST_F(Consent, TheFormSpeaksTheDevicesLanguageAndItsLinksOpenThePages) {
