@@ -184,7 +184,28 @@ struct TextLayout::Lines {
             Break(std::max(FontSize * ShrinkStep, smallest), box.x, PANGO_WRAP_WORD);
         }
         if (!FitsWidth(box.x)) Break(FontSize, box.x, PANGO_WRAP_WORD_CHAR);
+        if (!FitsWidth(box.x) && LetWordsBreak()) Break(FontSize, box.x, PANGO_WRAP_WORD_CHAR);
         if (Style.MinSize > 0 && !(FitsWidth(box.x) && FitsHeight(box.y))) Ellipsize(box);
+    }
+
+    // Lifts the ban on breaks inside words that Korean has, for a word that no line can hold (an address,
+    // say): it breaks rather than run out of its box. Whether there was such a ban.
+    bool LetWordsBreak() {
+        PangoAttrList* const attributes = pango_layout_get_attributes(Layout.get());
+        if (!attributes) return false;
+        PangoAttrList* const kept = pango_attr_list_copy(attributes);
+        PangoAttrList* const lifted = pango_attr_list_filter(
+            kept,
+            [](PangoAttribute* attribute, gpointer) -> gboolean {
+                return attribute->klass->type == PANGO_ATTR_ALLOW_BREAKS;
+            },
+            nullptr);
+        if (lifted) {
+            pango_layout_set_attributes(Layout.get(), kept);
+            pango_attr_list_unref(lifted);
+        }
+        pango_attr_list_unref(kept);
+        return lifted != nullptr;
     }
 
     void Ellipsize(Vec2 box) {

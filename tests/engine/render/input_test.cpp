@@ -172,6 +172,9 @@ TEST_F(Pointer, ACaptureCancelsTheTouchAndHidesTheNextFromTheGame) {
     capture.Reset();
     Tap(Middle);
     EXPECT_EQ(game.Take(), "down up click ");
+    // Let go of the key, so that no later test finds it held.
+    Input::PushKey(Key::R, false);
+    RunFrames();
 }
 
 TEST_F(Pointer, PointQueriesGoByLayerThenByNearness) {

@@ -46,6 +46,19 @@ TEST(TextFitting, ShrinksBeforeItBreaksAWordAndNeverBelowTheMinimum) {
     EXPECT_EQ(TextLayout("two words", {.Wrap = false}, {}, {50, 50}).LineCount(), 1);
 }
 
+// Korean keeps its words whole, but a word that no line can hold (an address, say) breaks, not run out.
+TEST(TextFitting, AKoreanWordWiderThanItsBoxBreaks) {
+    const std::string words =
+        "이 기기에는 http://127.0.0.1:34819/base-policy/index.html?category=terms-of-service"
+        "을(를) 열 수 있는 앱이 없습니다";
+    for (const float smallest : {0.0f, 30.0f}) {
+        const TextLayout layout(words, {.Size = 40, .MinSize = smallest}, Font::ForLanguage("ko"),
+                                {600, 400});
+        EXPECT_LE(layout.Size().x, 600.5f) << smallest;
+        EXPECT_FALSE(layout.IsCutShort()) << smallest;
+    }
+}
+
 // Below its smallest size a text wraps where its box has room for lines, and ends in an ellipsis where not.
 TEST(TextFitting, WhatTheSmallestSizeCannotHoldEndsInAnEllipsis) {
     struct Case {
