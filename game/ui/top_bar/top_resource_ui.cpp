@@ -1,12 +1,14 @@
 #include "game/ui/top_bar/top_resource_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/format.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "game/common/constant.h"
+#include "game/common/localization/localization_manager.h"
 #include "game/common/util.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/ui/sound/sound_manager.h"
@@ -18,6 +20,10 @@ using Data::GameDataManager;
 void TopResourceUI::Awake() {
     EventManager::Add_Event(EventType::UpdatedResourcesValue, *this,
                             [this](const EventArgs& args) { RedrawItem(args); });
+    LocalizationManager::RedrawOnLanguageChange(*this, [this] {
+        staminaShown.reset();
+        SetResources();
+    });
 }
 
 void TopResourceUI::SetResources() {
@@ -37,13 +43,17 @@ void TopResourceUI::DrawAmount(int amount) {
 
 void TopResourceUI::DrawStamina(int count) {
     const double infiniteTime = GameDataManager::RemainTimeInfinityStamina();
+    const double chargeTime = std::max(0.0, GameDataManager::RemainTimeChargeStamina());
+    // Both texts show whole seconds; a frame within the same ones would only format them again.
+    const StaminaShown now{count, std::ceil(std::max(0.0, infiniteTime)), std::ceil(chargeTime)};
+    if (staminaShown == now) return;
+    staminaShown = now;
+
     objectInfinity->SetActive(infiniteTime > 0);
     objTimer->SetActive(infiniteTime <= 0 && count < GameDataManager::MaxStamina);
     textValue->SetText(infiniteTime > 0 ? Util::ConvertLocalStringRemainTime3(infiniteTime, 2)
                                         : Format(Constant::STR_SLUSH2, count, GameDataManager::MaxStamina));
-    if (objTimer->ActiveSelf())
-        textTimer->SetText(
-            Util::ConvertLocalStringRemainTime(std::max(0.0, GameDataManager::RemainTimeChargeStamina()), 2));
+    if (objTimer->ActiveSelf()) textTimer->SetText(Util::ConvertLocalStringRemainTime(chargeTime, 2));
 }
 
 void TopResourceUI::Update() {

@@ -56,6 +56,14 @@ private:
     Node *objectInfinity = nullptr, *objTimer = nullptr;
     Text* textTimer = nullptr;
 
+    // What the stamina entry's texts were drawn from, in whole seconds.
+    struct StaminaShown {
+        int Count;
+        double InfiniteSeconds;
+        double ChargeSeconds;
+        bool operator==(const StaminaShown&) const = default;
+    };
+    std::optional<StaminaShown> staminaShown;
     // Absent while the text shows no plain amount.
     std::optional<int> shownAmount;
     TaskId counting{};

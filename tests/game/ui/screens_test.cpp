@@ -181,6 +181,15 @@ TEST_F(Screens, TheTopBarCountsUpAndFollowsStamina) {
     EXPECT_FALSE(Shown("objTimer"));
     GameDataManager::UseItem(ItemKind::Stamina, 1, false);
     EXPECT_TRUE(Shown("objTimer"));
+    // The charge timer goes on counting by the second, and speaks the language chosen meanwhile.
+    RunSeconds(0.1);
+    const std::string charging = TextOf("objTimer/textTimer");
+    RunSeconds(1);
+    EXPECT_NE(TextOf("objTimer/textTimer"), charging);
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::KO);
+    RunSeconds(0.1);
+    EXPECT_TRUE(TextOf("objTimer/textTimer").ends_with("초")) << TextOf("objTimer/textTimer");
+    LocalizationManager::Instance().SetLanguage(LocalizationLanguage::EN);
     GameDataManager::AddTimeInfinityStamina(2);
     RunSeconds(0.5);
     EXPECT_EQ(TextOf("topPower/textValue"), "00:02");
