@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -43,11 +44,27 @@ struct Descriptor {
 // A replace writes ".<uuid>.draft" beside the file, and renames it.
 constexpr std::string_view DraftSuffix = ".draft";
 
-// A draft of a database has its journals beside it, named after it.
+// Only a name that DraftOf gives, or one of SQLite's journals of a draft database, which are named after it:
+// a file that someone else named alike is not the game's to remove.
 bool IsDraft(const fs::path& file) {
-    const std::string name = file.filename().string();
-    return name.starts_with('.') &&
-           (name.ends_with(DraftSuffix) || name.find(std::string(DraftSuffix) + "-") != std::string::npos);
+    constexpr std::size_t UuidLength = 36;
+    const std::string whole = file.filename().string();
+    std::string_view name = whole;
+    for (const std::string_view journal : {"-journal", "-wal", "-shm"}) {
+        if (name.ends_with(journal)) {
+            name.remove_suffix(journal.size());
+            break;
+        }
+    }
+    if (!name.starts_with('.') || !name.ends_with(DraftSuffix) ||
+        name.size() != 1 + UuidLength + DraftSuffix.size())
+        return false;
+    const std::string_view id = name.substr(1, UuidLength);
+    for (std::size_t at = 0; at < id.size(); ++at) {
+        const bool dash = at == 8 || at == 13 || at == 18 || at == 23;
+        if (dash ? id[at] != '-' : !std::isxdigit(static_cast<unsigned char>(id[at]))) return false;
+    }
+    return true;
 }
 
 // A new file, made for this user alone whatever the umask, that is on the disk when this returns true.

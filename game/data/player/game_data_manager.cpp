@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
+#include "engine/host/preferences.h"
 #include "engine/scene/frame_loop.h"
 #include "game/common/localization/localization_manager.h"
 #include "game/common/util.h"
@@ -24,6 +25,9 @@ std::shared_ptr<GameData> previousGameData;
 GameData blank;
 // The game of an account that the services no longer know, for the account that signs in after it.
 std::shared_ptr<GameData> lostGame;
+// The device keeps that game, and then the account that took it up, until the player has been told and the
+// new account's save is on the disk, so that a game killed on the way loses nothing: {"game":..,"to":".."}.
+constexpr const char* KeptGameKey = "Data.KeptGame";
 
 Subscription saveWatch;
 bool warnedOfUnsavedGame = false;
@@ -70,11 +74,50 @@ Task<> WarnOfUnsavedGame() {
                                                                               "Common_Confirm");
 }
 
-// Once, when the game has gone over to its new account.
+void RememberKeptGame(const GameData& game, const std::string& to) {
+    Preferences::SetString(KeptGameKey, Json{{"game", ToJson(game)}, {"to", to}}.dump());
+    Preferences::Save();
+}
+
+void ForgetKeptGame() {
+    if (!Preferences::HasKey(KeptGameKey)) return;
+    Preferences::DeleteKey(KeptGameKey);
+    Preferences::Save();
+}
+
+struct KeptGame {
+    std::shared_ptr<GameData> Game;
+    // Blank until an account has taken it up.
+    std::string To;
+};
+
+// What an earlier run kept and did not see through.
+std::optional<KeptGame> RecallKeptGame() {
+    if (!Preferences::HasKey(KeptGameKey)) return std::nullopt;
+    try {
+        const Json kept = ParseJson(Preferences::GetString(KeptGameKey));
+        return KeptGame{std::make_shared<GameData>(FromJson<GameData>(kept.at("game"))),
+                        kept.at("to").get<std::string>()};
+    } catch (const std::exception& error) {
+        Log::Warning("The game kept from an account that the services lost cannot be read: " +
+                     DescribeError(error));
+        ForgetKeptGame();
+        return std::nullopt;
+    }
+}
+
+// Once, when the game has gone over to its new account. The device forgets the kept game once the player
+// has been told and the new account's save is on the disk.
 Task<> TellOfKeptGame() {
     co_await WaitUntil([] { return !IsMessageBoxOpen(); });
     Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm(
         "Save_CloudLost_Title", "Save_CloudLost_Desc", "Common_Confirm");
+    const std::weak_ptr<FirestoreClient> store = client;
+    co_await WaitUntil([store] {
+        const auto open = store.lock();
+        return !open || open != client || open->IsKept();
+    });
+    if (const auto open = store.lock(); open && open == client) ForgetKeptGame();
 }
 
 void WatchSaves() {
@@ -110,12 +153,14 @@ Task<> GameDataManager::InitializeFirestoreClient() {
 Task<> GameDataManager::KeepLostGame() {
     if (gameData) {
         lostGame = gameData;
+        RememberKeptGame(*lostGame, {});
         co_return;
     }
     try {
         FirestoreClient lost(Korvin::FirestoreDB::FirestorePath::UserCollectionPath);
         co_await lost.GetDocumentAsync();
         lostGame = ReadStored(lost);
+        if (lostGame) RememberKeptGame(*lostGame, {});
     } catch (const std::exception& error) {
         Log::Warning(
             "The game of the account that the services no longer know cannot be read on this device: " +
@@ -126,9 +171,25 @@ Task<> GameDataManager::KeepLostGame() {
 void GameDataManager::LoadFrom(std::shared_ptr<FirestoreClient> store) {
     std::shared_ptr<GameData> stored = ReadStored(*store);
     const bool isNew = !stored;
+    // Looked up only when there is a kept game: a game played with no account signed in loads here too.
+    const auto account = [] { return Korvin::FirestoreDB::FirestorePath::MyAccountId(); };
+    // What a run killed before it saw the carry through kept on the device: only an account with no game, or
+    // the one that took it up, may have it.
+    std::optional<KeptGame> recalled = RecallKeptGame();
+    if (recalled && !recalled->To.empty() && recalled->To != account()) {
+        ForgetKeptGame();
+        recalled.reset();
+    }
+    if (!lostGame && recalled) lostGame = recalled->Game;
     // A new account takes up the game of the lost one, which may be the one playing now.
     const std::shared_ptr<GameData> kept = isNew ? lostGame : nullptr;
     lostGame = nullptr;
+    // An account with a game of its own keeps it. Having taken up the kept game before a kill, it still owes
+    // the player the word of it.
+    const bool owesWord = !isNew && recalled && recalled->To == account();
+    if (!isNew && recalled && !owesWord) ForgetKeptGame();
+    // The account is noted before its first save of the kept game, which may reach the disk at once.
+    if (kept) RememberKeptGame(*kept, account());
     const bool goesOn = kept && kept == gameData;
     if (kept) {
         stored = kept;
@@ -143,9 +204,9 @@ void GameDataManager::LoadFrom(std::shared_ptr<FirestoreClient> store) {
     } else {
         Prepare(isNew);
     }
-    if (!kept) return;
+    if (!kept && !owesWord) return;
     Log::Warning("The services no longer knew the account of this game, so it goes on under the account " +
-                 Korvin::FirestoreDB::FirestorePath::MyAccountId() + ".");
+                 account() + ".");
     ApplicationTasks().Start(TellOfKeptGame());
 }
 

@@ -58,20 +58,29 @@ TEST_F(Device, AnOpenedDataFolderIsClosedToOthersAndLosesItsDrafts) {
     namespace fs = std::filesystem;
     const fs::path folder = DataFolder::DefaultPath().parent_path() / "copied";
     const fs::path outside = DataFolder::DefaultPath().parent_path() / "outside";
+    const fs::path outsideFolder = DataFolder::DefaultPath().parent_path() / "outside-folder";
     const fs::path files[] = {"keystore/device-id",       "keystore/record-key",
                               "preferences.json",         "documents.sqlite",
                               "services/services.sqlite", "NimbraResourceCache/Tables/1/Item.csv"};
-    const fs::path draft = folder / ".0b6f4d64-6a3e-4a37-9d8e-3f1c7a2b9e10.draft";
+    const fs::path drafts[] = {folder / ".0b6f4d64-6a3e-4a37-9d8e-3f1c7a2b9e10.draft",
+                               folder / ".9c1e2a7b-3f4d-4e5a-8b6c-7d8e9f0a1b2c.draft-journal"};
+    // Named like drafts by someone else, or reached through a link: not the game's to remove.
+    const fs::path kept[] = {folder / ".notes.draft", folder / ".draft-plan",
+                             folder / "outer" / drafts[0].filename()};
     for (const fs::path& file : files) WriteFileAtomically(folder / file, "held");
-    WriteFileAtomically(draft, "a copy of the preferences");
+    for (const fs::path& draft : drafts) WriteFileAtomically(draft, "a copy of the preferences");
     WriteFileAtomically(outside, "not the game's");
+    WriteFileAtomically(outsideFolder / drafts[0].filename(), "not the game's");
     fs::create_symlink(outside, folder / "link");
+    fs::create_directory_symlink(outsideFolder, folder / "outer");
+    for (const fs::path& file : {kept[0], kept[1]}) WriteFileAtomically(file, "the user's");
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         fs::permissions(entry.path(), fs::is_directory(entry.status()) ? fs::perms::all : fs::perms(0644));
     fs::permissions(outside, fs::perms(0644));
 
     const Subscription held = DataFolder::Open(folder);
-    EXPECT_FALSE(fs::exists(draft));
+    for (const fs::path& draft : drafts) EXPECT_FALSE(fs::exists(draft)) << draft;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         SCOPED_TRACE(entry.path().string());
         if (entry.is_symlink()) continue;
