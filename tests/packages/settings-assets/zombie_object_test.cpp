@@ -42,13 +42,21 @@ std::string PathLookedAt() {
         looked = path;
         return nullptr;
     };
-    T::Load();
+    try {
+        T::Load();
+    } catch (...) {
+        T::FallbackLoad = nullptr;
+        throw;
+    }
+    // It points at this frame, and the next test of the program would find it.
+    T::FallbackLoad = nullptr;
     return looked;
 }
 
 class SettingsAssets : public Testing::EngineTest {
 protected:
     ~SettingsAssets() override {
+        Sample::FallbackLoad = nullptr;
         for (const char* ending : {".json", ".user.json"}) std::filesystem::remove(File(ending));
     }
     std::filesystem::path File(const char* ending) {
