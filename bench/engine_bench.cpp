@@ -43,7 +43,7 @@ private:
         Vec2 position = GetNode().LocalPosition() - Vec2(0, speed * Time::DeltaTime());
         if (position.y < -4.8f) position.y = 4.8f;
         GetNode().SetLocalPosition(position);
-        body->Sorting.Order = static_cast<int>(-position.y * 100);
+        body->Sorting = Sorting{body->Sorting->Layer, static_cast<int>(-position.y * 100)};
     }
 
     SpriteRenderer* body;

@@ -78,8 +78,12 @@ void DrawList::Begin(Vec2Int size) {
     quads.clear();
     calls.clear();
     covers = 0;
+    missingPictures = 0;
     renderingSeconds = 0;
     Textures.Recycle();
+    // A view not drawn in the frame before is forgotten.
+    std::erase_if(Views, [](const DrawnView& view) { return !view.Used; });
+    for (DrawnView& view : Views) view.Used = false;
 }
 
 void DrawList::SetClip(const Rect& rect) {
@@ -109,6 +113,28 @@ void DrawList::Add(const Picture& picture, const Affine& shape, const Rect& part
         quads.erase(quads.begin(), quads.end() - 1);
         calls = {{place.Page, clip, 0, 1}};
         ++covers;
+    }
+}
+
+DrawnStretch DrawList::StretchFrom(std::size_t firstQuad) const {
+    DrawnStretch stretch{{quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), quads.end()}, {}};
+    for (const DrawCall& call : calls) {
+        const std::size_t end = call.FirstQuad + call.QuadCount;
+        if (end <= firstQuad) continue;
+        const std::size_t first = std::max(call.FirstQuad, firstQuad);
+        stretch.Calls.push_back({call.Page, call.Clip, first - firstQuad, end - first});
+    }
+    return stretch;
+}
+
+// The same calls as adding each quad on its own would give.
+void DrawList::Add(const DrawnStretch& stretch) {
+    for (const DrawCall& call : stretch.Calls) {
+        if (calls.empty() || calls.back().Page != call.Page || calls.back().Clip != call.Clip)
+            calls.push_back({call.Page, call.Clip, quads.size(), 0});
+        calls.back().QuadCount += call.QuadCount;
+        const auto first = stretch.Quads.begin() + static_cast<std::ptrdiff_t>(call.FirstQuad);
+        quads.insert(quads.end(), first, first + static_cast<std::ptrdiff_t>(call.QuadCount));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "engine/core/handle.h"
 #include "engine/render/texture_pages.h"
 
 namespace Engine {
@@ -30,6 +31,29 @@ struct DrawCall {
     std::size_t QuadCount;
 
     bool operator==(const DrawCall&) const = default;
+};
+
+class Node;
+
+// The quads of a list from one of them on, with the page and the clip of each, to be added to a later frame.
+struct DrawnStretch {
+    std::vector<Quad> Quads;
+    // Each call's FirstQuad counts from the stretch's first quad.
+    std::vector<DrawCall> Calls;
+};
+
+// What a view of a branch of the tree drew into a list, and from what. A later frame that finds all of it
+// the same adds the same quads again without walking the branch.
+struct DrawnView {
+    Handle<Node> Root;
+    std::uint64_t Edition = 0;
+    Affine RootWorld;
+    Affine WorldToTarget;
+    Rect Clip;
+    Color Tint;
+    std::uint32_t Pages = 0;
+    DrawnStretch Drawn;
+    bool Used = false;
 };
 
 Pixel ToPixel(const Color& color);
@@ -57,6 +81,14 @@ public:
     void Add(const Picture& picture, const Affine& shape, const Rect& part, Pixel tint);
     // How many quads have hidden all that came before them in this frame.
     int Covers() const { return covers; }
+
+    std::size_t QuadCount() const { return quads.size(); }
+    DrawnStretch StretchFrom(std::size_t firstQuad) const;
+    // Adds the quads with their pages and clips; the list's own clip is left as it is.
+    void Add(const DrawnStretch& stretch);
+    // Sprites left out of this frame because their pictures were not made yet.
+    int MissingPictures() const { return missingPictures; }
+    void NoteMissingPicture() { ++missingPictures; }
 
     Vec2Int TargetSize() const { return targetSize; }
     const std::vector<Quad>& Quads() const { return quads; }
@@ -88,6 +120,8 @@ public:
     // Whether what lies in front of the world covered all of it when the scene was last drawn into this
     // list, so that the next frame tries drawing that alone.
     bool WorldWasHidden = false;
+    // The views drawn into the list in this frame or the one before; see DrawSubtree.
+    std::vector<DrawnView> Views;
 
 private:
     static constexpr double RenderingBudget = 0.002;
@@ -107,6 +141,7 @@ private:
     std::vector<Quad> quads;
     std::vector<DrawCall> calls;
     int covers = 0;
+    int missingPictures = 0;
     Commands shown;
     bool shownValid = false;
 };

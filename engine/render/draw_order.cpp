@@ -24,9 +24,12 @@ void ForEachLiveVisual(const Node& node, Visit visit) {
     }
 }
 
-void Collect(const Node& node, VisualState state, std::vector<DrawItem>& items) {
+void Collect(const Node& node, VisualState state, std::vector<DrawItem>& items, bool* allReport) {
     state.Group = nullptr;
-    ForEachLiveVisual(node, [&](const Visual& visual) { visual.Affect(state); });
+    ForEachLiveVisual(node, [&](const Visual& visual) {
+        visual.Affect(state);
+        if (allReport && !visual.ReportsChanges()) *allReport = false;
+    });
 
     const std::size_t first = items.size();
     ForEachLiveVisual(node, [&](const Visual& visual) {
@@ -36,7 +39,7 @@ void Collect(const Node& node, VisualState state, std::vector<DrawItem>& items) 
                          state.Alpha, state.Overlay, state.CatchesPointer});
     });
     for (const Node* child : node.Children()) {
-        if (child->ActiveInHierarchy()) Collect(*child, state, items);
+        if (child->ActiveInHierarchy()) Collect(*child, state, items, allReport);
     }
 
     if (!state.Group) return;
@@ -114,16 +117,16 @@ std::optional<std::vector<DrawItem>> CollectOverlayOrder(std::span<Node* const> 
         walked = &place;
         const std::optional<VisualState> state = InheritedState(*node);
         if (!state) return std::nullopt;
-        Collect(*node, *state, items);
+        Collect(*node, *state, items, nullptr);
     }
     Sort(items);
     return items;
 }
 
-std::vector<DrawItem> CollectDrawOrder(std::span<Node* const> roots) {
+std::vector<DrawItem> CollectDrawOrder(std::span<Node* const> roots, bool* allReport) {
     std::vector<DrawItem> items;
     for (const Node* root : roots) {
-        if (root->ActiveInHierarchy()) Collect(*root, {}, items);
+        if (root->ActiveInHierarchy()) Collect(*root, {}, items, allReport);
     }
     Sort(items);
     return items;

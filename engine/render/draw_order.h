@@ -20,7 +20,8 @@ struct DrawItem {
     bool CatchesPointer;
 };
 
-std::vector<DrawItem> CollectDrawOrder(std::span<Node* const> roots);
+// With `allReport`, that is set false when a live visual on the way does not report its changes to its node.
+std::vector<DrawItem> CollectDrawOrder(std::span<Node* const> roots, bool* allReport = nullptr);
 
 // A visual that may put its branch in front of the world, in screen units, says so while it is live.
 void AddOverlaySource(const Visual& source);

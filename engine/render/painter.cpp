@@ -40,7 +40,10 @@ Pixel Painter::TintOf(const Paint& paint) const {
 }
 
 const Picture* Painter::PictureOf(const Sprite& sprite, float scale, bool gray) const {
-    return list.WaitsForPictures ? &sprite.PictureFor(scale, gray) : sprite.ReadyPictureFor(scale, gray);
+    if (list.WaitsForPictures) return &sprite.PictureFor(scale, gray);
+    const Picture* ready = sprite.ReadyPictureFor(scale, gray);
+    if (!ready) list.NoteMissingPicture();
+    return ready;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Paint& paint, const Rect& part) {

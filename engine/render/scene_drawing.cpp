@@ -51,13 +51,37 @@ void DrawScene(DrawList& list, Vec2Int targetSize) {
         DrawItems(list, CollectDrawOrder(Node::TopLevel()), worldToTarget, screenToTarget, Colors::White);
 }
 
+// A branch whose visuals all report their changes, and whose edition and placement are those of the last
+// frame, draws the quads it drew then. One with a sprite whose picture was not ready is drawn anew each time.
 void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const Color& tint) {
     // A subject that holds an image of its own camera would be drawn without end.
     static bool drawing = false;
     if (std::exchange(drawing, true)) return;
     const Subscription done([] { drawing = false; });
+
+    const auto same = [&](const DrawnView& view) {
+        return view.Root == &root && view.Edition == root.Edition() && view.RootWorld == root.World() &&
+               view.WorldToTarget == worldToTarget && view.Clip == list.Clip() && view.Tint == tint &&
+               view.Pages == list.Textures.Edition();
+    };
+    if (const auto kept = std::ranges::find_if(list.Views, same); kept != list.Views.end()) {
+        kept->Used = true;
+        list.Add(kept->Drawn);
+        return;
+    }
+
+    const std::size_t firstQuad = list.QuadCount();
+    const int covers = list.Covers(), missing = list.MissingPictures();
+    bool allReport = true;
     Node* const roots[] = {&root};
-    DrawItems(list, CollectDrawOrder(roots), worldToTarget, worldToTarget, tint);
+    const Rect clip = list.Clip();
+    DrawItems(list, CollectDrawOrder(roots, &allReport), worldToTarget, worldToTarget, tint);
+
+    std::erase_if(list.Views, [&](const DrawnView& view) { return view.Root == &root || !view.Root; });
+    if (allReport && list.Covers() == covers && list.MissingPictures() == missing) {
+        list.Views.push_back({root, root.Edition(), root.World(), worldToTarget, clip, tint,
+                              list.Textures.Edition(), list.StretchFrom(firstQuad), true});
+    }
 }
 
 Bitmap TakeScreenshot(Vec2Int size) {

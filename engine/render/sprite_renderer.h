@@ -11,20 +11,21 @@ namespace Engine {
 class SpriteRenderer : public Renderer {
 public:
     explicit SpriteRenderer(const Engine::Sprite* sprite = nullptr, Engine::Sorting sorting = {})
-        : Sprite(sprite) {
+        : Sprite(this, sprite) {
         Sorting = sorting;
     }
 
     // Null draws nothing.
-    const Engine::Sprite* Sprite;
+    Drawn<const Engine::Sprite*> Sprite;
     // In world units; absent for the sprite's own size. A sprite with a border stretches as nine slices.
-    std::optional<Vec2> Size;
-    bool FlipX = false;
-    bool FlipY = false;
-    bool Gray = false;
-    bool Additive = false;
+    Drawn<std::optional<Vec2>> Size{this};
+    Drawn<bool> FlipX{this, false};
+    Drawn<bool> FlipY{this, false};
+    Drawn<bool> Gray{this, false};
+    Drawn<bool> Additive{this, false};
 
     void Draw(Painter& painter) const override;
+    bool ReportsChanges() const override { return true; }
 };
 
 }  // namespace Engine

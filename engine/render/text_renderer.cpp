@@ -66,7 +66,7 @@ std::optional<std::string> TextRenderer::LinkAt(Vec2 worldPoint) const {
 }
 
 void TextRenderer::Draw(Painter& painter) const {
-    if (text.empty() || Color.A <= 0) return;
+    if (text.empty() || Color->A <= 0) return;
     const Rect bounds = TextBounds();
     const float scale = painter.PixelsPerUnit();
     if (!(scale > 0) || !painter.Shows(Edges::All(-Style.Size).Inset(bounds))) return;
@@ -74,13 +74,13 @@ void TextRenderer::Draw(Painter& painter) const {
     const bool steady = std::abs(std::exchange(lastDrawnScale, scale) - scale) < scale * 1e-4f;
     Painter block = painter.Within({.Origin = bounds.At({0, 1})});
     const ShapedText::Rendered* letters =
-        LettersOf(*shaped, painter.List(), scale, steady, Color.WithAlpha(1), MaxVisibleCharacters);
+        LettersOf(*shaped, painter.List(), scale, steady, Color->WithAlpha(1), MaxVisibleCharacters);
     if (!letters) return;
-    if (!letters->Area.IsEmpty()) block.DrawPicture(letters->Picture, letters->Area, Color.A);
+    if (!letters->Area.IsEmpty()) block.DrawPicture(letters->Picture, letters->Area, Color->A);
 
     for (const TextLayout::InlineSprite& sprite : shaped->Sprites()) {
         if (sprite.Character >= MaxVisibleCharacters) break;
-        block.DrawSprite(*sprite.Sprite, sprite.Area, {sprite.Tint.WithAlpha(sprite.Tint.A * Color.A)});
+        block.DrawSprite(*sprite.Sprite, sprite.Area, {sprite.Tint.WithAlpha(sprite.Tint.A * Color->A)});
     }
 }
 

@@ -10,6 +10,7 @@ void Tilemap::SetTile(Vec2Int cell, const Sprite* sprite, Engine::Color tint) {
     } else {
         tiles.erase({cell.x, cell.y});
     }
+    NoteChange();
 }
 
 const Sprite* Tilemap::GetTile(Vec2Int cell) const {
@@ -19,7 +20,7 @@ const Sprite* Tilemap::GetTile(Vec2Int cell) const {
 
 void Tilemap::Draw(Painter& painter) const {
     for (const auto& [cell, tile] : tiles) {
-        const Rect area = Rect::FromSize(Vec2(cell.first, cell.second) * CellSize, Vec2(CellSize));
+        const Rect area = Rect::FromSize(Vec2(cell.first, cell.second) * CellSize.Get(), Vec2(CellSize));
         painter.DrawSprite(*tile.Sprite, area, {tile.Tint * Color});
     }
 }

@@ -12,18 +12,22 @@ namespace Engine {
 
 class Tilemap : public Renderer {
 public:
-    explicit Tilemap(float cellSize = 1, Engine::Sorting sorting = {}) : CellSize(cellSize) {
+    explicit Tilemap(float cellSize = 1, Engine::Sorting sorting = {}) : CellSize(this, cellSize) {
         Sorting = sorting;
     }
 
-    float CellSize;
+    Drawn<float> CellSize;
 
     // A null sprite empties the cell.
     void SetTile(Vec2Int cell, const Sprite* sprite, Engine::Color tint = Colors::White);
     const Sprite* GetTile(Vec2Int cell) const;
-    void ClearAllTiles() { tiles.clear(); }
+    void ClearAllTiles() {
+        tiles.clear();
+        NoteChange();
+    }
 
     void Draw(Painter& painter) const override;
+    bool ReportsChanges() const override { return true; }
 
 private:
     struct Tile {

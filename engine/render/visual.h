@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/sorting.h"
+#include "engine/scene/drawn.h"
 #include "engine/scene/node.h"
 
 namespace Engine {
@@ -29,6 +30,9 @@ public:
     Visual* AsVisual() final { return this; }
 
     virtual void Affect(VisualState&) const {}
+    // Whether everything its drawing and its effect on the nodes below read is known to its node's edition:
+    // its fields that drawing reads are Drawn, or are set only through calls that tell the node.
+    virtual bool ReportsChanges() const { return false; }
 
     // Null for a visual that draws nothing itself.
     virtual const Engine::Sorting* OwnSorting() const { return nullptr; }
@@ -44,10 +48,10 @@ public:
 // A visual that draws. Under a canvas its sorting is not used, unless a sorting group lies between.
 class Renderer : public Visual {
 public:
-    Engine::Color Color = Colors::White;
-    Engine::Sorting Sorting;
+    Drawn<Engine::Color> Color{this, Colors::White};
+    Drawn<Engine::Sorting> Sorting{this};
 
-    const Engine::Sorting* OwnSorting() const final { return &Sorting; }
+    const Engine::Sorting* OwnSorting() const final { return &Sorting.Get(); }
 };
 
 // Sorts the renderers at and below its node among themselves, and draws them together at its own place.
@@ -55,14 +59,15 @@ public:
 // than the canvas it is drawn in front of it.
 class SortingGroup : public Visual {
 public:
-    explicit SortingGroup(Engine::Sorting sorting = {}) : Sorting(sorting) {}
+    explicit SortingGroup(Engine::Sorting sorting = {}) : Sorting(this, sorting) {}
 
-    Engine::Sorting Sorting;
+    Drawn<Engine::Sorting> Sorting;
 
     void Affect(VisualState& state) const override {
         state.Shared = nullptr;
-        state.Group = &Sorting;
+        state.Group = &Sorting.Get();
     }
+    bool ReportsChanges() const override { return true; }
 };
 
 }  // namespace Engine

@@ -11,6 +11,10 @@ void Component::SetEnabled(bool value) {
     if (node) Reconcile();
 }
 
+void Component::NoteChange() {
+    if (node) node->NoteChange();
+}
+
 TaskId Component::StartRoutine(Task<> routine) {
     return node->ActiveInHierarchy() ? routines.Start(std::move(routine)) : TaskId{};
 }
@@ -37,6 +41,7 @@ void Component::Reconcile() {
 
     if (live == (enabled && node->ActiveInHierarchy())) return;
     live = !live;
+    node->NoteChange();
     if (live) {
         UpdateList::Add(*this);
     } else {

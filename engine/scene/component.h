@@ -24,6 +24,9 @@ public:
     void SetEnabled(bool value);
     bool IsLive() const { return live; }
 
+    // Something that drawing reads here has changed; see Node::Edition.
+    void NoteChange();
+
     // The task goes on while the node is inactive, and ends with the component or with its pooled life.
     template <class T>
     TaskId Run(Task<T> task) {

@@ -22,6 +22,7 @@ Tree& TheTree() {
 
 Node::Node(std::string name, Node* parent) : Name(std::move(name)), parent(parent) {
     Siblings().push_back(this);
+    NoteChange();
 }
 
 Node::~Node() {
@@ -30,6 +31,7 @@ Node::~Node() {
     while (!children.empty()) delete children.back();
     for (auto last = components.rbegin(); last != components.rend(); ++last) delete *last;
     std::erase(Siblings(), this);
+    if (parent) parent->NoteChange();
 }
 
 Node& Node::Create(std::string name, Node* parent) {
@@ -68,10 +70,12 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
     const Vec2 worldPosition = Position(), worldScale = WorldScale();
     const float worldRotation = WorldRotation();
 
+    if (parent) parent->NoteChange();
     std::erase(Siblings(), this);
     parent = newParent;
     Siblings().push_back(this);
     InvalidateWorld();
+    NoteChange();
 
     if (keepWorldPlacement) {
         const Vec2 outer = parent ? parent->WorldScale() : Vec2(1);
@@ -87,6 +91,7 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    NoteChange();
 }
 
 void Node::SetAsLastSibling() {
@@ -126,23 +131,30 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = activeSelf && !asleep && (!parent || parent->activeInHierarchy);
     if (active == activeInHierarchy) return;
     activeInHierarchy = active;
+    NoteChange();
     for (Node* child : children) child->SpreadActivity(affected);
     affected.insert(affected.end(), components.begin(), components.end());
 }
 
 void Node::SetLocalPosition(Vec2 value) {
+    if (position == value) return;
     position = value;
     InvalidateWorld();
+    NoteChange();
 }
 
 void Node::SetLocalScale(Vec2 value) {
+    if (scale == value) return;
     scale = value;
     InvalidateWorld();
+    NoteChange();
 }
 
 void Node::SetLocalRotation(float degrees) {
+    if (rotation == degrees) return;
     rotation = degrees;
     InvalidateWorld();
+    NoteChange();
 }
 
 void Node::SetPosition(Vec2 value) {
@@ -155,6 +167,13 @@ Vec2 Node::WorldScale() const {
 
 float Node::WorldRotation() const {
     return parent ? parent->WorldRotation() + rotation : rotation;
+}
+
+void Node::NoteChange() {
+    // Only ever counts up, so that no two changes share an edition.
+    static std::uint64_t last = 0;
+    const std::uint64_t stamp = ++last;
+    for (Node* at = this; at; at = at->parent) at->edition = stamp;
 }
 
 // Below a stale node everything is stale already.
@@ -173,6 +192,7 @@ void Node::ComputeWorld() const {
 Component& Node::Attach(Component* component) {
     component->node = this;
     components.push_back(component);
+    NoteChange();
     component->Reconcile();
     return *component;
 }

@@ -2,6 +2,7 @@
 // components. Nothing is freed before the end of a frame, so pointers hold for the length of any call.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -65,6 +66,14 @@ public:
     void SetPosition(Vec2 value);
     Vec2 WorldScale() const;
     float WorldRotation() const;
+
+    // Changes whenever the node or anything below it changes in a way that drawing can see: its place in the
+    // tree, its children, its components and whether they are live, its placement, and any field of its
+    // visuals that is kept as Drawn. What was drawn from a branch with the same edition, from the same
+    // placement of the branch's root, is drawn again the same.
+    std::uint64_t Edition() const { return edition; }
+    // Gives the node and every node above it a new edition.
+    void NoteChange();
 
     // On an active node the component wakes inside this call.
     template <class T, class... Args>
@@ -147,6 +156,7 @@ private:
     float rotation = 0;
     mutable Affine world;
     mutable bool worldIsStale = true;
+    std::uint64_t edition = 0;
 
     bool activeSelf = true;
     bool activeInHierarchy = false;

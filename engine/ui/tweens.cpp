@@ -14,7 +14,8 @@ Tween TweenField(Component& owner, T& field, T to, float seconds) {
 }  // namespace
 
 Tween TweenAlpha(Renderer& renderer, float to, float seconds) {
-    return TweenField(renderer, renderer.Color.A, to, seconds);
+    return Tween::Value(renderer, renderer.Color->A, to, seconds,
+                        [&renderer](float alpha) { renderer.Color = renderer.Color->WithAlpha(alpha); });
 }
 
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds) {

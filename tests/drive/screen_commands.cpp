@@ -208,10 +208,13 @@ std::vector<TextRenderer*> TextsOf(const std::string& path) {
 
 // The screen as it would be without these texts.
 Bitmap ShotWithout(const std::vector<TextRenderer*>& texts) {
-    std::vector<float> alphas;
-    for (TextRenderer* text : texts) alphas.push_back(std::exchange(text->Color.A, 0.0f));
+    std::vector<Color> colours;
+    for (TextRenderer* text : texts) {
+        colours.push_back(text->Color);
+        text->Color = text->Color->WithAlpha(0);
+    }
     Bitmap picture = TakeScreenshot();
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->Color.A = alphas[i];
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->Color = colours[i];
     return picture;
 }
 

@@ -78,7 +78,7 @@ void UnitController::SetUISorting(bool front) {
     for (const Unit* unit : Units()) {
         // The green or red of the cells under a held piece must show through.
         for (SpriteRenderer* plate : unit->UnitBody->Plates)
-            plate->Color = plate->Color.WithAlpha(front ? 0.2f : 1);
+            plate->Color = plate->Color->WithAlpha(front ? 0.2f : 1);
         const Vec2 cell = unit->GetNode().LocalPosition() / Constant::TileSize;
         unit->UnitBody->SetUI(base + (unit->IsLegend() ? 10
                                                        : Util::GetSortingOrder({10 + RoundToInt(cell.x),

@@ -30,7 +30,7 @@ void UIDamage::Animate() {
     age += Time::DeltaTime();
     const float stillToRise = std::pow(std::max(1 - age / PhaseSeconds, 0.0f), 5.0f);
     GetNode().SetLocalPosition(place - Vec2(0, Rise * stillToRise));
-    text->Color.A = std::clamp(2 - age / PhaseSeconds, 0.0f, 1.0f);
+    text->Color = text->Color->WithAlpha(std::clamp(2 - age / PhaseSeconds, 0.0f, 1.0f));
     if (age >= LifeSeconds) GetNode().SetActive(false);
 }
 

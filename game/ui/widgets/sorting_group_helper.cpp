@@ -8,8 +8,10 @@ void SortingGroupHelper::Apply(std::span<SortingGroup* const> groups, std::optio
                                int order) {
     for (SortingGroup* group : groups) {
         const SortingGroupHelper* const helper = group->GetNode().Get<SortingGroupHelper>();
-        group->Sorting.Order = order + (helper ? helper->addtionalSorting : 0);
-        if (layer && !(helper && helper->dontChangeLayer)) group->Sorting.Layer = *layer;
+        Sorting sorting = group->Sorting;
+        sorting.Order = order + (helper ? helper->addtionalSorting : 0);
+        if (layer && !(helper && helper->dontChangeLayer)) sorting.Layer = *layer;
+        group->Sorting = sorting;
     }
 }
 

@@ -137,6 +137,133 @@ TEST_F(Drawing, ATextureCameraShowsOnlyItsSubjectInsideTheImage) {
     EXPECT_EQ(PixelAt({210, 0}), Black);
 }
 
+// A view whose branch is unchanged draws the quads it drew in the frame before, without a walk through the
+// branch; any change that drawing can see gives the list that a walk gives.
+TEST_F(Drawing, AnUnchangedViewIsDrawnAgainWithoutAWalkThroughItsBranch) {
+    // Counts the times it is drawn by a walk.
+    struct Counted : SpriteRenderer {
+        using SpriteRenderer::SpriteRenderer;
+        void Draw(Painter& painter) const override {
+            ++Draws;
+            SpriteRenderer::Draw(painter);
+        }
+        mutable int Draws = 0;
+    };
+    Node& holder = root.AddChild("holder");
+    Node& stage = holder.AddChild("stage");
+    Counted& tile = stage.AddChild("tile").Add<Counted>(&Sprite::White());
+    SpriteRenderer& twin = Square(stage, "twin");
+    twin.Color = Colors::Blue;
+    SpriteRenderer& other = Square(stage, "other");
+    other.GetNode().SetLocalPosition({0.5f, 0.5f});
+    Node& piece = stage.AddChild("piece");
+    SortingGroup& group = piece.Add<SortingGroup>(Sorting{"Unit", 1});
+    Square(piece, "hat").Color = Colors::Green;
+    Tilemap& map = stage.AddChild("map").Add<Tilemap>(0.25f, Sorting{"Background"});
+    map.SetTile({1, 1}, &Sprite::White(), Colors::Blue);
+    const Sprite sprite("dot", Bitmap({8, 8}, Red));
+    // Beside the branch, so that a move from above moves the branch alone.
+    Camera& stageCamera = root.AddChild("stage camera").Add<Camera>(2.0f);
+    stageCamera.Subject = stage;
+    // As in the lobby, a screen covers the world and shows the branch through a camera of its own.
+    Node& lobby = AddCanvas(root, "lobby").GetNode();
+    AddFill(lobby, "cover", Colors::Black).GetRect().Stretch();
+    Image& image = AddImage(lobby, "map", nullptr);
+    image.GetRect().Place({0, 0}, {400, 800});
+    RawImage& view = image.GetNode().Add<RawImage>();
+    view.Texture = std::make_shared<RenderTexture>();
+    stageCamera.SetTargetTexture(view.Texture);
+
+    DrawList list;
+    const auto draw = [&] {
+        Testing::RunFrames();
+        DrawScene(list, {108, 216});
+        return list.Quads();
+    };
+    draw();
+    const int draws = tile.Draws;
+    std::vector<Quad> before = draw();
+    EXPECT_EQ(tile.Draws, draws) << "an unchanged view is not walked";
+
+    LineRenderer* line = nullptr;
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a colour", [&] { tile.Color = Colors::Red; }},
+        {"a sprite", [&] { tile.Sprite = &sprite; }},
+        {"a size", [&] { tile.Size = Vec2(1.5f, 0.5f); }},
+        {"a flip", [&] { tile.FlipX = true; }},
+        {"gray", [&] { tile.Gray = true; }},
+        {"adding light", [&] { tile.Additive = true; }},
+        {"an order", [&] { other.Sorting = Sorting{"Background", -1}; }},
+        {"a group's order", [&] { group.Sorting = Sorting{"Background", -5}; }},
+        {"a step", [&] { other.GetNode().SetLocalPosition({0.75f, 0.5f}); }},
+        {"a turn", [&] { other.GetNode().SetLocalRotation(30); }},
+        {"a scale", [&] { other.GetNode().SetLocalScale(0.5f); }},
+        {"a place among siblings", [&] { tile.GetNode().SetAsLastSibling(); }},
+        {"a node switched off", [&] { piece.SetActive(false); }},
+        {"and on", [&] { piece.SetActive(true); }},
+        {"a renderer switched off", [&] { other.SetEnabled(false); }},
+        {"a new node", [&] { Square(piece, "feather").GetNode().SetLocalPosition({-1, 0}); }},
+        {"a node gone", [&] { piece.Destroy(); }},
+        {"a node taken out", [&] { twin.GetNode().SetParent(&root); }},
+        {"a tile", [&] { map.SetTile({-2, 1}, &Sprite::White(), Colors::Green); }},
+        {"a cell size", [&] { map.CellSize = 0.5f; }},
+        {"tiles cleared", [&] { map.ClearAllTiles(); }},
+        {"the branch moved from above", [&] { holder.SetLocalPosition({0.1f, 0}); }},
+        {"the camera", [&] { stageCamera.OrthographicSize = 1.5f; }},
+        {"the image", [&] { image.GetRect().Place({10, 0}, {400, 800}); }},
+        {"the image's tint", [&] { view.Color = Colors::Green; }},
+        // A visual that keeps no record of its changes is walked every frame.
+        {"a line",
+         [&] {
+             line = &stage.AddChild("line").Add<LineRenderer>();
+             line->Points = {{0, 0}, {1, 1}};
+         }},
+        {"a line's points", [&] { line->Points = {{0, 0}, {-1, 1}}; }},
+        {"a line's width", [&] { line->Width = 0.3f; }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const std::vector<Quad> kept = draw();
+        EXPECT_NE(kept, before) << change << ": the change shows";
+        list.Views.clear();
+        EXPECT_EQ(kept, draw()) << change << ": the list a walk gives";
+        before = kept;
+    }
+    const int walked = tile.Draws;
+    draw();
+    EXPECT_GT(tile.Draws, walked) << "a branch with a line is walked every frame";
+}
+
+// A view whose sprite is not made yet is walked until it is, so that the sprite shows once made.
+TEST_F(Drawing, AViewWaitsForNoPictureAndShowsItOnceMade) {
+    Node& stage = root.AddChild("stage");
+    const Sprite sprite("late", Bitmap({8, 8}, Red));
+    stage.AddChild("late").Add<SpriteRenderer>(&sprite).Size = Vec2(4);
+    Camera& stageCamera = stage.AddChild("camera").Add<Camera>(2.0f);
+    RawImage& view = AddRect(AddCanvas(root, "canvas").GetNode(), "map")
+                         .Place({0, 0}, {400, 800})
+                         .GetNode()
+                         .Add<RawImage>();
+    view.Texture = std::make_shared<RenderTexture>();
+    stageCamera.SetTargetTexture(view.Texture);
+
+    DrawList list;
+    list.WaitsForPictures = false;
+    const auto shown = [&] {
+        Testing::RunFrames();
+        DrawScene(list, {108, 216});
+        Bitmap picture;
+        Rasterize(list, picture);
+        return picture.At(54, 108) == Red;
+    };
+    bool made = shown();
+    for (int frame = 0; frame < 500 && !made; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        made = shown();
+    }
+    EXPECT_TRUE(made);
+}
+
 TEST_F(Drawing, ALineJoinsWorldPointsWhereverItsNodeIs) {
     LineRenderer& line = root.AddChild("line").Add<LineRenderer>();
     line.GetNode().SetLocalPosition({3, 3});
