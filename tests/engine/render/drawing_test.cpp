@@ -30,6 +30,16 @@ constexpr Pixel Black = 0xff000000, Red = 0xffff0000, Green = 0xff00ff00, Blue =
 // The camera shows one world unit as 100 screen pixels, and pictures are a tenth of the screen's size.
 class Drawing : public Testing::EngineTest {
 protected:
+    // Counts the times it is drawn.
+    struct Counted : SpriteRenderer {
+        using SpriteRenderer::SpriteRenderer;
+        void Draw(Painter& painter) const override {
+            ++Draws;
+            SpriteRenderer::Draw(painter);
+        }
+        mutable int Draws = 0;
+    };
+
     static SpriteRenderer& Square(Node& parent, std::string name, Sorting sorting = {}) {
         return parent.AddChild(std::move(name)).Add<SpriteRenderer>(&Sprite::White(), sorting);
     }
@@ -140,15 +150,6 @@ TEST_F(Drawing, ATextureCameraShowsOnlyItsSubjectInsideTheImage) {
 // A view whose branch is unchanged draws the quads it drew in the frame before, without a walk through the
 // branch; any change that drawing can see gives the list that a walk gives.
 TEST_F(Drawing, AnUnchangedViewIsDrawnAgainWithoutAWalkThroughItsBranch) {
-    // Counts the times it is drawn by a walk.
-    struct Counted : SpriteRenderer {
-        using SpriteRenderer::SpriteRenderer;
-        void Draw(Painter& painter) const override {
-            ++Draws;
-            SpriteRenderer::Draw(painter);
-        }
-        mutable int Draws = 0;
-    };
     Node& holder = root.AddChild("holder");
     Node& stage = holder.AddChild("stage");
     Counted& tile = stage.AddChild("tile").Add<Counted>(&Sprite::White());
@@ -388,15 +389,6 @@ TEST_F(Drawing, APartThatChangedIsDrawnAsTheWholeFrameWouldBe) {
 // A screen that covers the world opaquely is drawn without the world behind it, and gives the same list as
 // the whole tree does, until it stops covering it.
 TEST_F(Drawing, AScreenThatCoversTheWorldIsDrawnWithoutIt) {
-    // Counts the times the world behind is drawn.
-    struct Counted : SpriteRenderer {
-        using SpriteRenderer::SpriteRenderer;
-        void Draw(Painter& painter) const override {
-            ++Draws;
-            SpriteRenderer::Draw(painter);
-        }
-        mutable int Draws = 0;
-    };
     const Counted& world = root.AddChild("world").Add<Counted>(&Sprite::White());
     Square(root, "more world", {"Unit"});
     Node& lobby = AddCanvas(root, "lobby").GetNode();
