@@ -40,6 +40,8 @@ struct DrawnStretch {
     std::vector<Quad> Quads;
     // Each call's FirstQuad counts from the stretch's first quad.
     std::vector<DrawCall> Calls;
+
+    bool operator==(const DrawnStretch&) const = default;
 };
 
 // What a view of a branch of the tree drew into a list, and from what. A later frame that finds all of it
@@ -122,6 +124,9 @@ public:
     bool WorldWasHidden = false;
     // The views drawn into the list in this frame or the one before; see DrawSubtree.
     std::vector<DrawnView> Views;
+    // Walks every view, and throws where one that would have been drawn from the frame before gives other
+    // quads now. For tests of the game as a whole.
+    bool ChecksViews = false;
 
 private:
     static constexpr double RenderingBudget = 0.002;

@@ -1,5 +1,6 @@
 #include "engine/render/scene_drawing.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/subscription.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
@@ -64,7 +65,8 @@ void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const 
                view.WorldToTarget == worldToTarget && view.Clip == list.Clip() && view.Tint == tint &&
                view.Pages == list.Textures.Edition();
     };
-    if (const auto kept = std::ranges::find_if(list.Views, same); kept != list.Views.end()) {
+    const auto kept = std::ranges::find_if(list.Views, same);
+    if (kept != list.Views.end() && !list.ChecksViews) {
         kept->Used = true;
         list.Add(kept->Drawn);
         return;
@@ -76,11 +78,16 @@ void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const 
     Node* const roots[] = {&root};
     const Rect clip = list.Clip();
     DrawItems(list, CollectDrawOrder(roots, &allReport), worldToTarget, worldToTarget, tint);
+    DrawnStretch drawn = list.StretchFrom(firstQuad);
+    if (kept != list.Views.end() && !(kept->Drawn == drawn)) {
+        throw InvalidOperationException("The view of " + root.Path() +
+                                        " would have been drawn from quads that its branch no longer gives.");
+    }
 
     std::erase_if(list.Views, [&](const DrawnView& view) { return view.Root == &root || !view.Root; });
     if (allReport && list.Covers() == covers && list.MissingPictures() == missing) {
         list.Views.push_back({root, root.Edition(), root.World(), worldToTarget, clip, tint,
-                              list.Textures.Edition(), list.StretchFrom(firstQuad), true});
+                              list.Textures.Edition(), std::move(drawn), true});
     }
 }
 

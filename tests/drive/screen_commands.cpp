@@ -246,11 +246,13 @@ void InSight(Driver&, const Arguments& words) {
 }
 
 // Draws each frame as a window does, leaving out one whose list would show what is shown already and drawing
-// only the part of it that changed, and once more whole. The two pictures must be the same in every frame.
+// only the part of it that changed, and once more whole. The two pictures must be the same in every frame,
+// and a view that would have been drawn from the frame before must give the quads that its walk gives.
 class FrameComparison {
 public:
     explicit FrameComparison(int width) : size(width, width * Screen::Height / Screen::Width) {
         list.WaitsForPictures = false;
+        list.ChecksViews = true;
     }
 
     void Check() {
