@@ -9,7 +9,8 @@ namespace Engine {
 class Reachability {
 public:
     static bool IsReachable() { return reachable; }
-    static void SetReachable(bool value) { reachable = value; }
+    // Wakes the socket thread, which ends the exchanges under way when the network goes.
+    static void SetReachable(bool value);
 
 private:
     static inline std::atomic<bool> reachable = true;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -53,7 +54,14 @@ public:
             lastMove = Clock::now();
             if (OnProgress) OnProgress(std::ssize(body));
         }
-        return stallSeconds > 0 && Clock::now() - lastMove > std::chrono::duration<double>(stallSeconds);
+        return Clock::now() > StallDeadline();
+    }
+
+    // When the transfer counts as stalled unless it moves before; never without a stall limit.
+    Clock::time_point StallDeadline() const {
+        if (stallSeconds <= 0) return Clock::time_point::max();
+        return lastMove +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(stallSeconds));
     }
 
     void Finish(CURLcode code) {
@@ -116,6 +124,12 @@ private:
     Clock::time_point lastMove = Clock::now();
 };
 
+// The socket thread once it has started, for those who wake it without starting it.
+std::mutex startedMutex;
+class SocketThread* started = nullptr;
+
+// It sleeps until a socket is ready, a transfer arrives or is abandoned, the network comes or goes, the
+// library has a timer due, or the nearest stall deadline.
 class SocketThread {
 public:
     static SocketThread& Instance() {
@@ -123,7 +137,21 @@ public:
         return instance;
     }
 
+    static void WakeIfStarted() {
+        const std::lock_guard lock(startedMutex);
+        if (started) started->Wake();
+    }
+
+    SocketThread() {
+        const std::lock_guard lock(startedMutex);
+        started = this;
+    }
+
     ~SocketThread() {
+        {
+            const std::lock_guard lock(startedMutex);
+            started = nullptr;
+        }
         thread.request_stop();
         Wake();
     }
@@ -138,16 +166,25 @@ public:
 
 private:
     void Run(const std::stop_token& stop) {
-        constexpr int WorkingPollMilliseconds = 50, IdlePollMilliseconds = 60'000;
         while (!stop.stop_requested()) {
             StartArrivals();
             int running = 0;
             curl_multi_perform(multi.get(), &running);
             EndFinished();
-            curl_multi_poll(multi.get(), nullptr, 0,
-                            active.empty() ? IdlePollMilliseconds : WorkingPollMilliseconds, nullptr);
+            curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds(), nullptr);
         }
         while (!active.empty()) Drop(active.back().get());
+    }
+
+    // Until just past the nearest stall deadline, so that a stall is seen as soon as it is one. The library
+    // shortens the wait for its own timers (connecting, the whole exchange).
+    int PollMilliseconds() const {
+        constexpr int IdlePollMilliseconds = 60'000;
+        Clock::time_point nearest = Clock::time_point::max();
+        for (const auto& transfer : active) nearest = std::min(nearest, transfer->StallDeadline());
+        if (nearest == Clock::time_point::max()) return IdlePollMilliseconds;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(nearest - Clock::now()).count() + 1;
+        return static_cast<int>(std::clamp<std::int64_t>(left, 0, IdlePollMilliseconds));
     }
 
     void StartArrivals() {
@@ -208,6 +245,10 @@ struct Listener {
 
 }  // namespace
 
+void Reachability::SetReachable(bool value) {
+    if (reachable.exchange(value) != value) SocketThread::WakeIfStarted();
+}
+
 Task<WebResponse> SendWebRequest(WebRequest request, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     SocketThread& sockets = SocketThread::Instance();
@@ -228,7 +269,10 @@ Task<WebResponse> SendWebRequest(WebRequest request, CancellationToken token) {
             });
         };
     }
-    const Subscription abandoning([transfer] { transfer->Abandoned = true; });
+    const Subscription abandoning([transfer] {
+        transfer->Abandoned = true;
+        SocketThread::WakeIfStarted();
+    });
     sockets.Add(transfer);
     co_return co_await listener->Outcome.Wait(token);
 }

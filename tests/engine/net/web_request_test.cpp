@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "engine/core/errors.h"
+#include "engine/core/scheduler.h"
 #include "engine/net/reachability.h"
 #include "tests/support/echo/echo_server.h"
 #include "tests/support/engine/engine_test.h"
@@ -97,6 +100,38 @@ TEST_F(WebRequests, ASilentServerIsGivenUpOnOrCancelled) {
     source.CancelAfter(0.1);
     EXPECT_THROW(Await(SendWebRequest({.Url = url, .Standing = true}, source.Token())),
                  OperationCanceledException);
+}
+
+// With no stall limit the socket thread has no deadline of its own to wake for: only the event itself ends
+// the exchange, and it must not wait for a later one.
+TEST_F(WebRequests, AnExchangeAbandonedOrCutOffEndsAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    Testing::LocalServices services;
+    services.SetCondition("ping", Services::Condition::Silent);
+    const WebRequest request{.Url = services.Url() + "/ping", .Limits = {.StallSeconds = 0}};
+    const Subscription running = Testing::LetClockRunOn();
+    // Well short of the socket thread's longest sleep, a minute.
+    constexpr double Promptly = 10;
+
+    for (const bool abandoned : {true, false}) {
+        SCOPED_TRACE(abandoned ? "abandoned" : "cut off");
+        Reachability::SetReachable(true);
+        std::optional<Task<WebResponse>> exchange = SendWebRequest(request);
+        // Let the thread settle into its wait with the request sent.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_FALSE(exchange->IsDone());
+        const auto start = Clock::now();
+        if (abandoned) {
+            exchange.reset();
+            ASSERT_TRUE(Testing::RunUntil([] { return !Scheduler::IsBusy(); }, Promptly));
+        } else {
+            Reachability::SetReachable(false);
+            const WebResponse response = Testing::Await(std::move(*exchange), Promptly);
+            EXPECT_EQ(response.Status, 0);
+            EXPECT_FALSE(response.TimedOut);
+        }
+        EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), Promptly);
+    }
 }
 
 TEST_F(WebRequests, ACertificateThatNobodyVouchesForIsRefused) {
