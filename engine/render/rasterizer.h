@@ -12,5 +12,8 @@ void Rasterize(const DrawList& list, Bitmap& target);
 // Draws only the `part` of the frame, in pixels of the target, which keeps its pixels elsewhere. The target
 // has the list's size already.
 void Rasterize(const DrawList& list, Bitmap& target, const Rect& part);
+// For tests: the same part with every pixel found from its texels one by one, the plain way that the quicker
+// ways of `Rasterize` must match pixel for pixel.
+void RasterizeTexelByTexel(const DrawList& list, Bitmap& target, const Rect& part);
 
 }  // namespace Engine

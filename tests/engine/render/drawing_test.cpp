@@ -25,7 +25,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr Pixel Black = 0xff000000, Red = 0xffff0000, Green = 0xff00ff00, Blue = 0xff0000ff;
+constexpr Pixel Black = 0xff000000, Red = 0xffff0000, Green = 0xff00ff00, Blue = 0xff0000ff,
+                Opaque = 0xffffffff;
 
 // The camera shows one world unit as 100 screen pixels, and pictures are a tenth of the screen's size.
 class Drawing : public Testing::EngineTest {
@@ -383,6 +384,79 @@ TEST_F(Drawing, APartThatChangedIsDrawnAsTheWholeFrameWouldBe) {
         Bitmap whole;
         Rasterize(list, whole);
         EXPECT_TRUE(std::equal(whole.Row(0), whole.Row(540), shown.Row(0))) << change;
+    }
+}
+
+// The quicker ways of drawing a span give the pixels of finding each from its texels, in the whole frame and
+// in a part drawn alone over it, where an opaque quad fills the part and where none does.
+TEST(Rasterizing, GivesThePixelsOfDrawingTexelByTexel) {
+    // Flat patches, a ramp, a hole and half-transparent texels, as the game's art has.
+    Bitmap art({23, 17});
+    for (int y = 0; y < 17; ++y) {
+        for (int x = 0; x < 23; ++x) {
+            const auto ramp = static_cast<Pixel>(x * 11 << 8 | y * 15);
+            art.Row(y)[x] = x < 6 ? Red : y < 5 ? 0 : x < 14 ? Black | ramp : (x + y) % 3 ? 0x80400020 : Blue;
+        }
+    }
+    const Picture patches{art};
+    // Each row one colour, as a stretched backdrop's.
+    Bitmap rows({4, 64});
+    for (int y = 0; y < 64; ++y)
+        std::fill_n(rows.Row(y), 4, Black | static_cast<Pixel>(y * 4 << 16 | (255 - y * 3)));
+    const Picture backdrop{rows};
+    // Too tall to share a page: it ends where its page ends.
+    Bitmap tall({5, 800}, Green);
+    for (int y = 0; y < 800; ++y) tall.Row(y)[0] = y % 3 ? Red : 0x80800000;
+    const Picture column{tall};
+
+    const auto upright = [](Vec2 topLeft, Vec2 size) {
+        return Affine{{size.x, 0}, {0, -size.y}, {topLeft.x, topLeft.y + size.y}};
+    };
+    const Rect all{Vec2(0), Vec2(1)}, beyond{{-0.4f, -0.3f}, {1.2f, 1.1f}};
+    DrawList list;
+    list.Begin({160, 120});
+    list.Background = Colors::Blue.WithAlpha(0.5f);
+    list.Add(backdrop, upright({-3.3f, -2.1f}, {170, 95}), all, Opaque);
+    const struct {
+        const Engine::Picture& Picture;
+        Affine Shape;
+        Rect Part;
+        Pixel Tint;
+    } quads[] = {
+        {patches, upright({10, 10}, {23, 17}), all, Opaque},                     // at its size
+        {patches, upright({40.37f, 12.81f}, {23, 17}), all, Opaque},             // between pixels
+        {patches, upright({60, 30.4f}, {23, 17}), all, Opaque},                  // between rows
+        {patches, upright({70.2f, 5.6f}, {85.1f, 37.4f}), all, Opaque},          // enlarged
+        {patches, upright({5.5f, 50.25f}, {13.8f, 11.9f}), all, Opaque},         // shrunk
+        {patches, {{-23, 0}, {0, -17}, {83.1f, 70}}, all, Opaque},               // mirrored
+        {patches, Affine::From({100, 80}, 30, {30, -25}), all, Opaque},          // turned
+        {patches, upright({20.6f, 75.3f}, {23, 17}), all, 0x80402010},           // tinted
+        {patches, upright({30.2f, 80.7f}, {46, 34}), all, 0x00306090},           // adding light
+        {patches, upright({120.4f, 30.1f}, {35, 28}), beyond, Opaque},           // past its edges
+        {column, upright({150.3f, -3}, {7, 800}), {{0, 0}, {1.4f, 1}}, Opaque},  // to the page's edge
+        {column, upright({140.3f, 90.2f}, {11.4f, 40}), all, Opaque},
+        {backdrop, upright({90.5f, 95.5f}, {60, 20}), all, 0xc0c0c0c0},
+    };
+    for (const auto& quad : quads) list.Add(quad.Picture, quad.Shape, quad.Part, quad.Tint);
+    list.SetClip({{20, 60}, {90, 100}});
+    list.Add(patches, upright({15.5f, 55.5f}, {80, 50}), all, 0xa0a0a0a0);
+
+    Bitmap whole;
+    Rasterize(list, whole);
+    Bitmap plain(list.TargetSize());
+    RasterizeTexelByTexel(list, plain, {Vec2(0), list.TargetSize()});
+    ASSERT_TRUE(std::equal(whole.Row(0), whole.Row(120), plain.Row(0)));
+
+    for (int y = 0; y < 120; y += 13) {
+        for (int x = 0; x < 160; x += 17) {
+            const Rect part = Rect::FromSize({x + 0.3f, y + 0.6f}, {19, 11});
+            Bitmap drawn = whole;
+            // The whole pixels that the part touches.
+            for (int row = y; row < std::min(y + 12, 120); ++row)
+                std::fill(drawn.Row(row) + x, drawn.Row(row) + std::min(x + 20, 160), 0x12345678);
+            Rasterize(list, drawn, part);
+            EXPECT_TRUE(std::equal(whole.Row(0), whole.Row(120), drawn.Row(0))) << x << "," << y;
+        }
     }
 }
 
