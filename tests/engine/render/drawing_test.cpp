@@ -45,6 +45,14 @@ protected:
         return parent.AddChild(std::move(name)).Add<SpriteRenderer>(&Sprite::White(), sorting);
     }
 
+    // An image in the middle of a canvas that shows what the camera sees.
+    static RawImage& ShowView(Node& canvas, Camera& source) {
+        RawImage& view = AddRect(canvas, "map").Place({0, 0}, {400, 800}).GetNode().Add<RawImage>();
+        view.Texture = std::make_shared<RenderTexture>();
+        source.SetTargetTexture(view.Texture);
+        return view;
+    }
+
     // At a distance, in screen pixels, from the middle of the screen.
     static Pixel PixelAt(Vec2 offset) {
         Testing::RunFrames();
@@ -133,12 +141,7 @@ TEST_F(Drawing, ATextureCameraShowsOnlyItsSubjectInsideTheImage) {
     Square(root, "stranger", {"Popup"}).GetNode().SetLocalPosition({100, 0});
     Camera& stageCamera = stage.AddChild("camera").Add<Camera>(2.0f);
     stageCamera.Background = Colors::Blue;
-    RawImage& image = AddRect(AddCanvas(root, "canvas").GetNode(), "map")
-                          .Place({0, 0}, {400, 800})
-                          .GetNode()
-                          .Add<RawImage>();
-    image.Texture = std::make_shared<RenderTexture>();
-    stageCamera.SetTargetTexture(image.Texture);
+    ShowView(AddCanvas(root, "canvas").GetNode(), stageCamera);
 
     EXPECT_EQ(Camera::Main(), &camera);
     EXPECT_EQ(PixelAt({90, 90}), Red);
@@ -170,11 +173,7 @@ TEST_F(Drawing, AnUnchangedViewIsDrawnAgainWithoutAWalkThroughItsBranch) {
     // As in the lobby, a screen covers the world and shows the branch through a camera of its own.
     Node& lobby = AddCanvas(root, "lobby").GetNode();
     AddFill(lobby, "cover", Colors::Black).GetRect().Stretch();
-    Image& image = AddImage(lobby, "map", nullptr);
-    image.GetRect().Place({0, 0}, {400, 800});
-    RawImage& view = image.GetNode().Add<RawImage>();
-    view.Texture = std::make_shared<RenderTexture>();
-    stageCamera.SetTargetTexture(view.Texture);
+    RawImage& view = ShowView(lobby, stageCamera);
 
     DrawList list;
     const auto draw = [&] {
@@ -212,7 +211,7 @@ TEST_F(Drawing, AnUnchangedViewIsDrawnAgainWithoutAWalkThroughItsBranch) {
         {"tiles cleared", [&] { map.ClearAllTiles(); }},
         {"the branch moved from above", [&] { holder.SetLocalPosition({0.1f, 0}); }},
         {"the camera", [&] { stageCamera.OrthographicSize = 1.5f; }},
-        {"the image", [&] { image.GetRect().Place({10, 0}, {400, 800}); }},
+        {"the image", [&] { view.GetRect().Place({10, 0}, {400, 800}); }},
         {"the image's tint", [&] { view.Color = Colors::Green; }},
         // A visual that keeps no record of its changes is walked every frame.
         {"a line",
@@ -242,12 +241,7 @@ TEST_F(Drawing, AViewWaitsForNoPictureAndShowsItOnceMade) {
     const Sprite sprite("late", Bitmap({8, 8}, Red));
     stage.AddChild("late").Add<SpriteRenderer>(&sprite).Size = Vec2(4);
     Camera& stageCamera = stage.AddChild("camera").Add<Camera>(2.0f);
-    RawImage& view = AddRect(AddCanvas(root, "canvas").GetNode(), "map")
-                         .Place({0, 0}, {400, 800})
-                         .GetNode()
-                         .Add<RawImage>();
-    view.Texture = std::make_shared<RenderTexture>();
-    stageCamera.SetTargetTexture(view.Texture);
+    ShowView(AddCanvas(root, "canvas").GetNode(), stageCamera);
 
     DrawList list;
     list.WaitsForPictures = false;
