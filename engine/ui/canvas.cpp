@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -14,16 +15,34 @@ namespace Engine {
 namespace {
 
 std::vector<Canvas*> liveCanvases;
+// Every canvas that has woken, live or not, with its node. Every canvas on an active node has woken, so a
+// live canvas has another above it when one of its ancestors is in this list.
+std::vector<std::pair<const Canvas*, const Node*>> wokenCanvases;
 
 const Canvas* CanvasAbove(const Node& node) {
     return node.Parent() ? node.Parent()->GetInParent<Canvas>() : nullptr;
 }
 
+bool HasCanvasAbove(const Node& node) {
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (std::ranges::find(wokenCanvases, above, &std::pair<const Canvas*, const Node*>::second) !=
+            wokenCanvases.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
+Canvas::~Canvas() {
+    std::erase_if(wokenCanvases, [this](const auto& woken) { return woken.first == this; });
+}
+
+// One that lies below another is laid out within the other's branch.
 void Canvas::ForceUpdate() {
     for (const Canvas* canvas : liveCanvases) {
-        if (!CanvasAbove(canvas->GetNode())) UpdateLayout(canvas->GetNode());
+        if (!HasCanvasAbove(canvas->GetNode())) UpdateLayout(canvas->GetNode());
     }
 }
 
@@ -50,6 +69,10 @@ void Canvas::LayOutBeforeChildren() {
     const Vec2 scale(screenToParent.X.x, screenToParent.Y.y);
     if (position != node.LocalPosition()) node.SetLocalPosition(position);
     if (scale != node.LocalScale()) node.SetLocalScale(scale);
+}
+
+void Canvas::Awake() {
+    wokenCanvases.emplace_back(this, &GetNode());
 }
 
 void Canvas::OnEnable() {

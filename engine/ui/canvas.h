@@ -17,10 +17,11 @@ enum class CanvasMode {
 };
 
 // What lies below it is drawn in the order of the tree. One that covers the screen measures 1080 x 2160.
-class Canvas : public WithRect<Visual> {
+class Canvas final : public WithRect<Visual> {
 public:
     explicit Canvas(CanvasMode mode = CanvasMode::Overlay, Engine::Sorting sorting = {"UI"})
         : Mode(mode), Sorting(sorting) {}
+    ~Canvas() override;
 
     CanvasMode Mode;
     Engine::Sorting Sorting;
@@ -34,6 +35,7 @@ public:
     void LayOutBeforeChildren() override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -13,6 +13,17 @@ void RunStep(const Node& node, void (Visual::*step)()) {
     }
 }
 
+// The child's rectangle, unless it has none or asks to be left alone. Both types are final, so that each cast
+// compares the component's type table alone.
+RectTransform* ItemOf(const Node& child) {
+    RectTransform* rect = nullptr;
+    for (Component* component : child.Components()) {
+        if (dynamic_cast<IgnoreLayout*>(component)) return nullptr;
+        if (!rect) rect = dynamic_cast<RectTransform*>(component);
+    }
+    return rect;
+}
+
 // The length of `count` things in a line, with gaps between.
 float LineLength(float total, std::size_t count, float spacing) {
     return count == 0 ? 0 : total + spacing * static_cast<float>(count - 1);
@@ -28,19 +39,19 @@ void UpdateLayout(Node& node) {
     RunStep(node, &Visual::LayOutAfterChildren);
 }
 
-std::vector<RectTransform*> LayoutGroup::Items() const {
-    std::vector<RectTransform*> items;
+std::span<RectTransform* const> LayoutGroup::Items() {
+    itemList.clear();
     for (const Node* child : GetNode().Children()) {
-        RectTransform* item = child->ActiveSelf() ? child->Get<RectTransform>() : nullptr;
-        if (!item || child->Get<IgnoreLayout>()) continue;
+        RectTransform* item = child->ActiveSelf() ? ItemOf(*child) : nullptr;
+        if (!item) continue;
         // An item that stretched with the group would grow whenever the group grew to fit it.
         if (item->AnchorMin() != item->AnchorMax()) {
             const Vec2 size = item->Size();
             item->SetAnchor(Vec2(0.5f)).SetSize(size);
         }
-        items.push_back(item);
+        itemList.push_back(item);
     }
-    return items;
+    return itemList;
 }
 
 Rect LayoutGroup::MakeRoom(Vec2 needed) {
@@ -69,7 +80,7 @@ void LinearLayout::LayOutBeforeChildren() {
 }
 
 void LinearLayout::LayOutAfterChildren() {
-    const std::vector<RectTransform*> items = Items();
+    const std::span<RectTransform* const> items = Items();
     const bool row = Axis == LayoutAxis::Row;
     Vec2 total(0);
     Vec2 largest(0);
@@ -94,7 +105,7 @@ void GridLayout::LayOutBeforeChildren() {
 }
 
 void GridLayout::LayOutAfterChildren() {
-    const std::vector<RectTransform*> items = Items();
+    const std::span<RectTransform* const> items = Items();
     const int count = static_cast<int>(items.size());
     const Vec2 pitch = glm::max(CellSize + Spacing, 1.0f);
     const int fitting =

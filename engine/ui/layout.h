@@ -2,6 +2,7 @@
 // unless the layout says otherwise; a child without a rectangle, or with IgnoreLayout, is left alone.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/visual.h"
@@ -9,7 +10,7 @@
 
 namespace Engine {
 
-class IgnoreLayout : public Component {};
+class IgnoreLayout final : public Component {};
 
 class LayoutGroup : public WithRect<Visual> {
 public:
@@ -21,10 +22,15 @@ public:
     bool FitHeight = false;
 
 protected:
-    std::vector<RectTransform*> Items() const;
+    // The children that it places, each now anchored at a point. Valid until the next call.
+    std::span<RectTransform* const> Items();
     // Fits the rectangle to children that need `needed`, and returns the part of it that they get.
     Rect MakeRoom(Vec2 needed);
     static void MoveTo(RectTransform& item, Vec2 bottomLeft);
+
+private:
+    // Kept from frame to frame, so that finding the items allocates nothing.
+    std::vector<RectTransform*> itemList;
 };
 
 enum class LayoutAxis { Row, Column };

@@ -65,6 +65,30 @@ TEST_F(Layout, AGridWrapsAtItsWidth) {
     EXPECT_EQ(cells[3]->ScreenRect(), (Rect{{110, 0}, {210, 50}}));
 }
 
+// A canvas within another is laid out with the other's branch, and by itself once it stands alone.
+TEST_F(Layout, ACanvasTakenOutOfAnotherIsLaidOutByItself) {
+    Node& outer = AddCanvas(canvas, "outer", CanvasMode::InPlace).GetNode();
+    Node& inner = AddCanvas(outer, "inner", CanvasMode::InPlace).GetNode();
+    Text& label = AddText(inner, "label", "a");
+    label.FitWidth = true;
+    Testing::RunFrames();
+    const float narrow = label.GetRect().Width();
+    label.SetText("a few more words");
+    Testing::RunFrames();
+    const float wide = label.GetRect().Width();
+    EXPECT_GT(wide, narrow);
+
+    inner.SetParent(nullptr);
+    outer.Destroy();
+    label.SetText("a");
+    Testing::RunFrames();
+    EXPECT_EQ(label.GetRect().Width(), narrow);
+    inner.SetParent(&canvas);
+    label.SetText("a few more words");
+    Testing::RunFrames();
+    EXPECT_EQ(label.GetRect().Width(), wide);
+}
+
 TEST_F(Layout, ASliderFillsItsShareAndTakesAnyNumber) {
     Slider& slider = AddSlider(canvas, "bar", nullptr, nullptr, 40);
     Node& fill = *canvas.Find("fill");
