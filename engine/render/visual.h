@@ -40,9 +40,19 @@ public:
     virtual void Draw(Painter&) const {}
     virtual bool CatchesPointerAt(Vec2 /*worldPoint*/) const { return false; }
 
-    // The layout step, which visits everything under a canvas.
-    virtual void LayOutBeforeChildren() {}
-    virtual void LayOutAfterChildren() {}
+    // The layout step, which visits everything under a canvas. These bodies note that the visual has no step
+    // of its own; an override never calls them.
+    virtual void LayOutBeforeChildren() { stepBefore = false; }
+    virtual void LayOutAfterChildren() { stepAfter = false; }
+    // Whether everything its layout steps read is known to its node's edition, as ReportsChanges is for
+    // drawing: a branch that a pass of layout left as it found it is not laid out again while its edition
+    // stays. One without steps of its own reads nothing.
+    virtual bool LayoutReportsChanges() const { return !stepBefore && !stepAfter; }
+
+private:
+    // Whether each may be a step of its own: until the body above has run.
+    bool stepBefore = true;
+    bool stepAfter = true;
 };
 
 // A visual that draws. Under a canvas its sorting is not used, unless a sorting group lies between.

@@ -71,6 +71,10 @@ void Canvas::LayOutBeforeChildren() {
     if (scale != node.LocalScale()) node.SetLocalScale(scale);
 }
 
+bool Canvas::LayoutReportsChanges() const {
+    return Mode == CanvasMode::InPlace || (Mode == CanvasMode::Overlay && !GetNode().Parent());
+}
+
 void Canvas::Awake() {
     wokenCanvases.emplace_back(this, &GetNode());
 }

@@ -20,10 +20,10 @@ enum class CanvasMode {
 class Canvas final : public WithRect<Visual> {
 public:
     explicit Canvas(CanvasMode mode = CanvasMode::Overlay, Engine::Sorting sorting = {"UI"})
-        : Mode(mode), Sorting(sorting) {}
+        : Mode(this, mode), Sorting(sorting) {}
     ~Canvas() override;
 
-    CanvasMode Mode;
+    Drawn<CanvasMode> Mode;
     Engine::Sorting Sorting;
 
     // Brings every live canvas and the layout below it up to date. It also happens before each drawing.
@@ -33,6 +33,9 @@ public:
 
     void Affect(VisualState& state) const override;
     void LayOutBeforeChildren() override;
+    // One in place does nothing, and one over the screen at the top of the tree reads its own rectangle and
+    // the screen's size, which never changes. The others follow a camera or their parent's placement.
+    bool LayoutReportsChanges() const override;
 
 protected:
     void Awake() override;

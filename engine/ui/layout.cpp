@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -11,6 +12,38 @@ void RunStep(const Node& node, void (Visual::*step)()) {
         Component* component = node.Components()[i];
         if (Visual* visual = component->Enabled() ? component->AsVisual() : nullptr) (visual->*step)();
     }
+}
+
+// Whether every visual that takes part tells its node when what its steps read changes.
+bool VisualsReport(const Node& node) {
+    return std::ranges::all_of(node.Components(), [](Component* component) {
+        const Visual* visual = component->Enabled() ? component->AsVisual() : nullptr;
+        return !visual || visual->LayoutReportsChanges();
+    });
+}
+
+// A branch whose visuals all tell their nodes of a change to what their steps read, and that a pass left as
+// it found it, is left so by every later pass until its edition changes: it is passed over until then.
+bool IsSettled(const Node& node) {
+    const RectTransform* rect = node.Get<RectTransform>();
+    return rect && rect->SettledEdition == node.Edition();
+}
+
+// Lays out the branch, and gives whether all its visuals tell their changes. It keeps the edition that the
+// pass found: a change that the pass makes, or that a parent's later step makes, gives the branch a newer
+// one, and the next pass lays it out again.
+bool LayOutBranch(Node& node) {
+    const std::uint64_t found = node.Edition();
+    RunStep(node, &Visual::LayOutBeforeChildren);
+    bool reports = true;
+    for (Node* child : node.Children()) {
+        if (child->ActiveSelf() && !IsSettled(*child) && !LayOutBranch(*child)) reports = false;
+    }
+    RunStep(node, &Visual::LayOutAfterChildren);
+    reports = reports && VisualsReport(node);
+    // A step may have given the node its rectangle.
+    if (RectTransform* rect = node.Get<RectTransform>()) rect->SettledEdition = reports ? found : 0;
+    return reports;
 }
 
 // The child's rectangle, unless it has none or asks to be left alone. Both types are final, so that each cast
@@ -32,11 +65,7 @@ float LineLength(float total, std::size_t count, float spacing) {
 }  // namespace
 
 void UpdateLayout(Node& node) {
-    RunStep(node, &Visual::LayOutBeforeChildren);
-    for (Node* child : node.Children()) {
-        if (child->ActiveSelf()) UpdateLayout(*child);
-    }
-    RunStep(node, &Visual::LayOutAfterChildren);
+    if (!IsSettled(node)) LayOutBranch(node);
 }
 
 std::span<RectTransform* const> LayoutGroup::Items() {
@@ -56,10 +85,10 @@ std::span<RectTransform* const> LayoutGroup::Items() {
 
 Rect LayoutGroup::MakeRoom(Vec2 needed) {
     RectTransform& rect = GetRect();
-    const Vec2 whole = needed + Padding.Total();
+    const Vec2 whole = needed + Padding->Total();
     rect.SetSize({FitWidth ? whole.x : rect.Width(), FitHeight ? whole.y : rect.Height()});
     const Vec2 align = ToFraction(Align);
-    return Rect::FromSize(Padding.Inset(rect.LocalRect()).At(align) - needed * align, needed);
+    return Rect::FromSize(Padding->Inset(rect.LocalRect()).At(align) - needed * align, needed);
 }
 
 void LayoutGroup::MoveTo(RectTransform& item, Vec2 bottomLeft) {
@@ -69,7 +98,7 @@ void LayoutGroup::MoveTo(RectTransform& item, Vec2 bottomLeft) {
 
 void LinearLayout::LayOutBeforeChildren() {
     if (!StretchChildren) return;
-    const Vec2 room = GetRect().Size() - Padding.Total();
+    const Vec2 room = GetRect().Size() - Padding->Total();
     for (RectTransform* item : Items()) {
         if (Axis == LayoutAxis::Row) {
             item->SetHeight(room.y);
@@ -107,12 +136,12 @@ void GridLayout::LayOutBeforeChildren() {
 void GridLayout::LayOutAfterChildren() {
     const std::span<RectTransform* const> items = Items();
     const int count = static_cast<int>(items.size());
-    const Vec2 pitch = glm::max(CellSize + Spacing, 1.0f);
+    const Vec2 pitch = glm::max(CellSize.Get() + Spacing.Get(), 1.0f);
     const int fitting =
-        static_cast<int>((GetRect().Width() - Padding.Total().x + Spacing.x + 0.01f) / pitch.x);
+        static_cast<int>((GetRect().Width() - Padding->Total().x + Spacing->x + 0.01f) / pitch.x);
     const int columns = std::max(std::min(Columns > 0 ? Columns : fitting, count), 1);
     const int rows = (count + columns - 1) / columns;
-    const Rect area = MakeRoom(count == 0 ? Vec2(0) : Vec2(columns, rows) * pitch - Spacing);
+    const Rect area = MakeRoom(count == 0 ? Vec2(0) : Vec2(columns, rows) * pitch - Spacing.Get());
 
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
@@ -120,7 +149,7 @@ void GridLayout::LayOutAfterChildren() {
         const float column =
             static_cast<float>(i % columns) + static_cast<float>(vacant) * ToFraction(Align).x;
         MoveTo(*items[static_cast<std::size_t>(i)],
-               area.At({0, 1}) + Vec2(column, -row) * pitch - Vec2(0, CellSize.y));
+               area.At({0, 1}) + Vec2(column, -row) * pitch - Vec2(0, CellSize->y));
     }
 }
 

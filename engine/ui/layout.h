@@ -14,12 +14,15 @@ class IgnoreLayout final : public Component {};
 
 class LayoutGroup : public WithRect<Visual> {
 public:
-    Edges Padding;
+    Drawn<Edges> Padding{this};
     // Where the children stand when there is room to spare.
-    Alignment Align = Alignment::Center;
+    Drawn<Alignment> Align{this, Alignment::Center};
     // Whether its own rectangle takes the width, or the height, that the children need.
-    bool FitWidth = false;
-    bool FitHeight = false;
+    Drawn<bool> FitWidth{this, false};
+    Drawn<bool> FitHeight{this, false};
+
+    // Its fields, its rectangle and those of its children tell the node.
+    bool LayoutReportsChanges() const final { return true; }
 
 protected:
     // The children that it places, each now anchored at a point. Valid until the next call.
@@ -39,12 +42,12 @@ enum class LayoutAxis { Row, Column };
 class LinearLayout : public LayoutGroup {
 public:
     explicit LinearLayout(LayoutAxis axis = LayoutAxis::Row, float spacing = 0)
-        : Axis(axis), Spacing(spacing) {}
+        : Axis(this, axis), Spacing(this, spacing) {}
 
-    LayoutAxis Axis;
-    float Spacing;
+    Drawn<LayoutAxis> Axis;
+    Drawn<float> Spacing;
     // Gives the children of a column its width, and those of a row its height.
-    bool StretchChildren = false;
+    Drawn<bool> StretchChildren{this, false};
 
     void LayOutBeforeChildren() override;
     void LayOutAfterChildren() override;
@@ -54,20 +57,21 @@ public:
 class GridLayout : public LayoutGroup {
 public:
     explicit GridLayout(Vec2 cellSize = Vec2(100), Vec2 spacing = Vec2(0), int columns = 0)
-        : CellSize(cellSize), Spacing(spacing), Columns(columns) {}
+        : CellSize(this, cellSize), Spacing(this, spacing), Columns(this, columns) {}
 
-    Vec2 CellSize;
-    Vec2 Spacing;
+    Drawn<Vec2> CellSize;
+    Drawn<Vec2> Spacing;
     // 0 for as many as fit.
-    int Columns;
+    Drawn<int> Columns;
     // Whether a last row that is not full is aligned by itself, and not by its columns.
-    bool AlignLastRow = false;
+    Drawn<bool> AlignLastRow{this, false};
 
     void LayOutBeforeChildren() override;
     void LayOutAfterChildren() override;
 };
 
-// Lays out the node and its active descendants now, for code that must read the result at once.
+// Lays out the node and its active descendants now, for code that must read the result at once. A branch that
+// has not changed since a pass left it as it found it is passed over.
 void UpdateLayout(Node& node);
 
 }  // namespace Engine

@@ -10,34 +10,27 @@ RectTransform& RectTransform::Of(Node& node) {
 }
 
 RectTransform& RectTransform::Place(Alignment anchor, Vec2 offset, Vec2 newSize) {
-    anchorMin = anchorMax = pivot = ToFraction(anchor);
-    return SetSizeDelta(newSize).SetAnchoredPosition(offset);
+    const Vec2 point = ToFraction(anchor);
+    return Anchor(point, point, point, newSize).SetAnchoredPosition(offset);
 }
 
 RectTransform& RectTransform::Stretch(Edges margins) {
-    anchorMin = Vec2(0);
-    anchorMax = Vec2(1);
     const Vec2 offset = Vec2(margins.Left, margins.Bottom) - margins.Total() * pivot;
-    return SetSizeDelta(-margins.Total()).SetAnchoredPosition(offset);
+    return Anchor(Vec2(0), Vec2(1), pivot, -margins.Total()).SetAnchoredPosition(offset);
 }
 
 RectTransform& RectTransform::StretchAcross(Alignment anchor, float offsetY, float height, float margin) {
     const float level = ToFraction(anchor).y;
-    anchorMin = {0, level};
-    anchorMax = {1, level};
-    pivot = {0.5f, level};
-    return SetSizeDelta({-2 * margin, height}).SetAnchoredPosition({0, offsetY});
+    return Anchor({0, level}, {1, level}, {0.5f, level}, {-2 * margin, height})
+        .SetAnchoredPosition({0, offsetY});
 }
 
 RectTransform& RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    anchorMin = min;
-    anchorMax = max;
-    return Refresh();
+    return Anchor(min, max, pivot, sizeDelta);
 }
 
 RectTransform& RectTransform::SetPivot(Vec2 value) {
-    pivot = value;
-    return Refresh();
+    return Anchor(anchorMin, anchorMax, value, sizeDelta);
 }
 
 RectTransform& RectTransform::SetAnchoredPosition(Vec2 value) {
@@ -46,8 +39,7 @@ RectTransform& RectTransform::SetAnchoredPosition(Vec2 value) {
 }
 
 RectTransform& RectTransform::SetSizeDelta(Vec2 value) {
-    sizeDelta = value;
-    return Refresh();
+    return Anchor(anchorMin, anchorMax, pivot, value);
 }
 
 RectTransform& RectTransform::SetSize(Vec2 value) {
@@ -78,7 +70,17 @@ Rect RectTransform::AnchorArea() const {
     return outer ? Rect{outer->LocalRect().At(anchorMin), outer->LocalRect().At(anchorMax)} : Rect{};
 }
 
-// Follows the anchors to where they are now, and passes a changed rectangle on to the children.
+RectTransform& RectTransform::Anchor(Vec2 min, Vec2 max, Vec2 newPivot, Vec2 delta) {
+    if (min != anchorMin || max != anchorMax || newPivot != pivot || delta != sizeDelta) NoteChange();
+    anchorMin = min;
+    anchorMax = max;
+    pivot = newPivot;
+    sizeDelta = delta;
+    return Refresh();
+}
+
+// Follows the anchors to where they are now, and passes a changed rectangle on to the children, whose layout
+// reads it.
 RectTransform& RectTransform::Refresh() {
     const Rect area = AnchorArea();
     size = area.Size() + sizeDelta;
@@ -88,8 +90,12 @@ RectTransform& RectTransform::Refresh() {
         SetAnchoredPosition(anchored);
     }
     if (std::exchange(toldToChildren, LocalRect()) == LocalRect()) return *this;
-    for (const Node* child : GetNode().Children()) {
-        if (RectTransform* inner = child->Get<RectTransform>()) inner->Refresh();
+    NoteChange();
+    for (Node* child : GetNode().Children()) {
+        if (RectTransform* inner = child->Get<RectTransform>()) {
+            child->NoteChange();
+            inner->Refresh();
+        }
     }
     return *this;
 }

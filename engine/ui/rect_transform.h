@@ -2,6 +2,8 @@
 // moving the node and moving the rectangle are the same thing. Units are the canvas's pixels, y up.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/sprite.h"
 #include "engine/render/text_style.h"
 #include "engine/scene/node.h"
@@ -54,12 +56,18 @@ public:
     bool ContainsWorldPoint(Vec2 point) const;
     Vec2 ScreenToLocalPoint(Vec2 screenPoint) const;
 
+    // The node's edition when a pass of layout last left its branch as it found it, with every visual there
+    // telling its changes (Visual::LayoutReportsChanges); 0 otherwise. A branch still at that edition is not
+    // laid out again. Every field above tells the node when it changes, and so does the parent's rectangle.
+    std::uint64_t SettledEdition = 0;
+
 protected:
     void Awake() override { Refresh(); }
     void OnParentChanged(bool keptWorldPlacement) override;
 
 private:
     Rect AnchorArea() const;
+    RectTransform& Anchor(Vec2 min, Vec2 max, Vec2 newPivot, Vec2 delta);
     RectTransform& Refresh();
 
     Vec2 anchorMin{0.5f};

@@ -11,8 +11,8 @@ public:
     using WithRect::WithRect;
 
     // Whether the rectangle takes the width, or the height, that the words need.
-    bool FitWidth = false;
-    bool FitHeight = false;
+    Drawn<bool> FitWidth{this, false};
+    Drawn<bool> FitHeight{this, false};
     // Needed for links.
     bool RaycastTarget = false;
 
@@ -21,6 +21,8 @@ public:
         return RaycastTarget && GetRect().ContainsWorldPoint(worldPoint);
     }
     void LayOutAfterChildren() override;
+    // The words, their style and the default font tell no one, so one that fits them is laid out every pass.
+    bool LayoutReportsChanges() const override { return !FitWidth && !FitHeight; }
 };
 
 }  // namespace Engine

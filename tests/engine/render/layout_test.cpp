@@ -1,3 +1,11 @@
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/build.h"
 #include "tests/support/engine/engine_test.h"
 
@@ -87,6 +95,188 @@ TEST_F(Layout, ACanvasTakenOutOfAnotherIsLaidOutByItself) {
     label.SetText("a few more words");
     Testing::RunFrames();
     EXPECT_EQ(label.GetRect().Width(), wide);
+}
+
+// Counts the passes that reach its node. What it reads is known to the edition: nothing.
+class Probe : public Visual {
+public:
+    int Passes = 0;
+
+    void LayOutAfterChildren() override { ++Passes; }
+    bool LayoutReportsChanges() const override { return true; }
+};
+
+// Its step reads a field that tells no one, so it is laid out every pass.
+class Follower : public WithRect<Visual> {
+public:
+    float Width = 100;
+
+    void LayOutAfterChildren() override { GetRect().SetWidth(Width); }
+};
+
+// A screen with something of every kind that layout reads.
+struct Screenful {
+    explicit Screenful(Node& canvas) {
+        Node& twin = AddRect(canvas, "twin").GetNode();
+        Panel = &AddRect(twin, "panel").Place({0, 0}, {600, 1600});
+        Column = &AddColumn(Panel->GetNode(), "column", 10);
+        Column->GetRect().Place(Alignment::TopLeft, {0, 0}, {500, 0});
+        Column->Padding = Edges::All(20);
+        Column->FitHeight = Column->StretchChildren = true;
+        Title = &AddText(Column->GetNode(), "title", "A title of a few words");
+        Title->FitHeight = true;
+        Words = &Title->GetNode().Add<Probe>();
+        Row = &AddRow(Column->GetNode(), "row", 5);
+        Row->GetRect().SetHeight(80);
+        Row->FitWidth = true;
+        First = &AddRect(Row->GetNode(), "first").Place({0, 0}, {50, 40});
+        Second = &AddRect(Row->GetNode(), "second").Place({0, 0}, {70, 30});
+        Third = &AddRect(Row->GetNode(), "third").Place({0, 0}, {20, 20});
+        Grid = &AddGrid(Column->GetNode(), "grid", {100, 50}, {10, 10});
+        Grid->FitHeight = Grid->AlignLastRow = true;
+        for (int i = 0; i < 5; ++i) Cells.push_back(&AddRect(Grid->GetNode(), fmt::format("cell{}", i)));
+        AddRect(Column->GetNode(), "stretched");
+
+        Node& quiet =
+            AddRect(Panel->GetNode(), "quiet").Place(Alignment::Bottom, {0, 40}, {400, 200}).GetNode();
+        Strip = &AddRow(quiet, "strip");
+        Strip->GetRect().Place(Alignment::Top, {0, 0}, {0, 40});
+        Strip->FitWidth = true;
+        Piece = &AddRect(Strip->GetNode(), "piece").Place({0, 0}, {100, 40});
+        AddRect(Strip->GetNode(), "other").Place({0, 0}, {50, 40});
+        // As wide as the strip, which is as wide as its pieces: its rows follow the strip's width a pass
+        // later.
+        Band = &AddGrid(Strip->GetNode(), "band", {20, 10}, {0, 0});
+        Band->GetNode().Add<IgnoreLayout>();
+        Band->GetRect().StretchAcross(Alignment::Bottom, 0, 0);
+        Band->FitHeight = true;
+        for (int i = 0; i < 9; ++i) AddRect(Band->GetNode(), "dot");
+        Free = &AddRect(quiet, "free").Place(Alignment::TopRight, {0, 0}, {10, 10}).GetNode().Add<Follower>();
+        Label = &AddText(quiet, "label", "Short");
+        Label->GetRect().Place(Alignment::Left, {0, 0}, {100, 60});
+        Inner = &AddCanvas(quiet, "inner", CanvasMode::InPlace);
+        Inner->GetRect().Place({100, 0}, {200, 100});
+        Quiet = &AddRect(Inner->GetNode(), "deep").GetNode().Add<Probe>();
+    }
+
+    RectTransform* Panel;
+    LinearLayout* Column;
+    Text* Title;
+    Probe* Words;
+    LinearLayout* Row;
+    RectTransform *First, *Second, *Third;
+    GridLayout* Grid;
+    std::vector<RectTransform*> Cells;
+    LinearLayout* Strip;
+    RectTransform* Piece;
+    GridLayout* Band;
+    Follower* Free;
+    Text* Label;
+    Canvas* Inner;
+    Probe* Quiet;
+};
+
+// The first difference between two trees built alike, or nothing.
+std::string Difference(const Node& one, const Node& other) {
+    const std::string path = one.Path();
+    if (one.Name != other.Name || one.Children().size() != other.Children().size())
+        return path + ": the tree";
+    if (one.LocalPosition() != other.LocalPosition() || one.LocalScale() != other.LocalScale()) {
+        return path + ": the placement";
+    }
+    const RectTransform* rect = one.Get<RectTransform>();
+    const RectTransform* otherRect = other.Get<RectTransform>();
+    if (rect && otherRect &&
+        (rect->Size() != otherRect->Size() || rect->SizeDelta() != otherRect->SizeDelta() ||
+         rect->Pivot() != otherRect->Pivot() || rect->AnchorMin() != otherRect->AnchorMin() ||
+         rect->AnchorMax() != otherRect->AnchorMax())) {
+        return path + ": the rectangle";
+    }
+    for (std::size_t i = 0; i < one.Children().size(); ++i) {
+        if (std::string found = Difference(*one.Children()[i], *other.Children()[i]); !found.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
+// Laying out passes over a branch that has not changed since a pass left it as it found it; every change that
+// layout reads gives the tree that a whole pass gives, which its twin has at every pass.
+TEST_F(Layout, AnUnchangedBranchIsPassedOverAndEveryChangeIsLaidOutAsAWholePassWould) {
+    Screenful live(AddCanvas(canvas, "live", CanvasMode::InPlace).GetNode());
+    Node& wholeRoot = AddCanvas(canvas, "whole", CanvasMode::InPlace).GetNode();
+    Screenful whole(wholeRoot);
+    const auto pass = [&] {
+        for (RectTransform* rect : wholeRoot.GetAllInChildren<RectTransform>(true)) rect->SettledEdition = 0;
+        Testing::RunFrames();
+    };
+    for (int i = 0; i < 3; ++i) pass();
+    const int quiet = live.Quiet->Passes, words = live.Words->Passes, wholeQuiet = whole.Quiet->Passes;
+    pass();
+    EXPECT_EQ(live.Quiet->Passes, quiet) << "an unchanged branch is passed over";
+    EXPECT_EQ(live.Words->Passes, words + 1) << "a text that fits its words is laid out every pass";
+    EXPECT_EQ(whole.Quiet->Passes, wholeQuiet + 1);
+
+    const std::pair<std::string_view, std::function<void(Screenful&)>> changes[] = {
+        {"a padding", [](Screenful& s) { s.Column->Padding = Edges::Axes(30, 5); }},
+        {"a spacing", [](Screenful& s) { s.Column->Spacing = 4; }},
+        {"an alignment", [](Screenful& s) { s.Row->Align = Alignment::TopLeft; }},
+        {"a fit given up", [](Screenful& s) { s.Row->FitWidth = false; }},
+        {"a fit taken up", [](Screenful& s) { s.Row->FitHeight = true; }},
+        {"no stretching", [](Screenful& s) { s.Column->StretchChildren = false; }},
+        {"an axis", [](Screenful& s) { s.Row->Axis = LayoutAxis::Column; }},
+        {"a cell size", [](Screenful& s) { s.Grid->CellSize = Vec2(80, 60); }},
+        {"a grid's spacing", [](Screenful& s) { s.Grid->Spacing = Vec2(4, 8); }},
+        {"columns", [](Screenful& s) { s.Grid->Columns = 2; }},
+        {"a last row", [](Screenful& s) { s.Grid->AlignLastRow = false; }},
+        {"a grid that fits its width", [](Screenful& s) { s.Grid->FitWidth = true; }},
+        {"a size", [](Screenful& s) { s.First->SetSize({90, 45}); }},
+        {"a pivot", [](Screenful& s) { s.Second->SetPivot({0, 0}); }},
+        {"anchors", [](Screenful& s) { s.Third->SetAnchors({0, 0}, {1, 1}); }},
+        {"a size delta", [](Screenful& s) { s.Third->SetSizeDelta({-10, -10}); }},
+        {"a move by hand", [](Screenful& s) { s.First->GetNode().SetLocalPosition({999, 0}); }},
+        {"a parent's rectangle", [](Screenful& s) { s.Panel->SetSize({700, 1500}); }},
+        {"a stretch", [](Screenful& s) { s.Panel->Stretch(Edges::All(50)); }},
+        {"a wider strip", [](Screenful& s) { s.Piece->SetSize({200, 40}); }},
+        {"a narrower one", [](Screenful& s) { s.Piece->SetSize({60, 40}); }},
+        {"a field that tells no one", [](Screenful& s) { s.Free->Width = 150; }},
+        {"a placed label",
+         [](Screenful& s) { s.Label->GetRect().Place(Alignment::Right, {0, 0}, {80, 60}); }},
+        {"a label that fits", [](Screenful& s) { s.Label->FitWidth = true; }},
+        {"its words", [](Screenful& s) { s.Label->SetText("Rather longer"); }},
+        {"the title's words",
+         [](Screenful& s) { s.Title->SetText("A title of many more words than before"); }},
+        {"the title's size", [](Screenful& s) { s.Title->Style.Size = 56; }},
+        {"a node switched off", [](Screenful& s) { s.Second->GetNode().SetActive(false); }},
+        {"and on", [](Screenful& s) { s.Second->GetNode().SetActive(true); }},
+        {"left out", [](Screenful& s) { s.Third->GetNode().Add<IgnoreLayout>(); }},
+        {"a group switched off", [](Screenful& s) { s.Grid->SetEnabled(false); }},
+        {"a cell moved while it is off",
+         [](Screenful& s) { s.Cells[0]->GetNode().SetLocalPosition({5, 5}); }},
+        {"and on", [](Screenful& s) { s.Grid->SetEnabled(true); }},
+        {"a sibling's place", [](Screenful& s) { s.Cells[0]->GetNode().SetAsLastSibling(); }},
+        {"a new node", [](Screenful& s) { AddRect(s.Row->GetNode(), "new").Place({0, 0}, {30, 90}); }},
+        {"a node taken to another group",
+         [](Screenful& s) { s.Second->GetNode().SetParent(&s.Grid->GetNode()); }},
+        {"a node gone", [](Screenful& s) { s.Cells[1]->GetNode().Destroy(); }},
+        {"a canvas over the screen", [](Screenful& s) { s.Inner->Mode = CanvasMode::Overlay; }},
+        {"the panel moved", [](Screenful& s) { s.Panel->SetAnchoredPosition({30, -20}); }},
+        {"and in place", [](Screenful& s) { s.Inner->Mode = CanvasMode::InPlace; }},
+    };
+    for (const auto& [change, make] : changes) {
+        make(live);
+        make(whole);
+        for (int i = 0; i < 3; ++i) {
+            pass();
+            EXPECT_EQ(Difference(live.Panel->GetNode(), whole.Panel->GetNode()), "")
+                << change << ", pass " << i;
+        }
+    }
+    const int still = live.Quiet->Passes;
+    live.First->SetSize({10, 10});
+    pass();
+    pass();
+    EXPECT_EQ(live.Quiet->Passes, still) << "a change beside a branch passes it over";
 }
 
 TEST_F(Layout, ASliderFillsItsShareAndTakesAnyNumber) {
