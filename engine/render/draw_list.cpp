@@ -84,6 +84,8 @@ void DrawList::Begin(Vec2Int size) {
     // A view not drawn in the frame before is forgotten.
     std::erase_if(Views, [](const DrawnView& view) { return !view.Used; });
     for (DrawnView& view : Views) view.Used = false;
+    std::erase_if(Visuals, [](const auto& visual) { return !visual.second.Used; });
+    for (auto& [source, visual] : Visuals) visual.Used = false;
 }
 
 void DrawList::SetClip(const Rect& rect) {
@@ -117,14 +119,23 @@ void DrawList::Add(const Picture& picture, const Affine& shape, const Rect& part
 }
 
 DrawnStretch DrawList::StretchFrom(std::size_t firstQuad) const {
-    DrawnStretch stretch{{quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), quads.end()}, {}};
-    for (const DrawCall& call : calls) {
-        const std::size_t end = call.FirstQuad + call.QuadCount;
-        if (end <= firstQuad) continue;
-        const std::size_t first = std::max(call.FirstQuad, firstQuad);
-        stretch.Calls.push_back({call.Page, call.Clip, first - firstQuad, end - first});
-    }
+    DrawnStretch stretch;
+    StretchFrom(firstQuad, stretch);
     return stretch;
+}
+
+void DrawList::StretchFrom(std::size_t firstQuad, DrawnStretch& stretch) const {
+    stretch.Quads.assign(quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), quads.end());
+    stretch.Calls.clear();
+    // The calls that reach the stretch are the last ones.
+    auto call = calls.end();
+    while (call != calls.begin() && std::prev(call)->FirstQuad + std::prev(call)->QuadCount > firstQuad)
+        --call;
+    for (; call != calls.end(); ++call) {
+        const std::size_t end = call->FirstQuad + call->QuadCount;
+        const std::size_t first = std::max(call->FirstQuad, firstQuad);
+        stretch.Calls.push_back({call->Page, call->Clip, first - firstQuad, end - first});
+    }
 }
 
 // The same calls as adding each quad on its own would give.
