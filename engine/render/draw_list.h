@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -56,7 +55,6 @@ struct DrawnVisual {
     Color Tint;
     std::uint32_t Pages = 0;
     DrawnStretch Drawn;
-    bool Used = false;
 
     bool IsFrom(std::uint64_t edition, const Affine& toTarget, const Rect& clip, const Color& tint,
                 std::uint32_t pages) const {
@@ -69,6 +67,31 @@ struct DrawnVisual {
 struct DrawnView : DrawnVisual {
     Handle<Node> Root;
     Affine RootWorld;
+    bool Used = false;
+};
+
+// The records of the visuals drawn in this frame and in the one before, in the order they were drawn, so that
+// a frame drawn as the one before finds each record at once and makes no new ones. A visual freed and another
+// made at its place never matches its record: the other's node has a later edition.
+class DrawnVisuals {
+public:
+    // This frame's record of the visual: the one of the frame before, or a new one that matches nothing. An
+    // index, since taking another record may move it.
+    std::size_t Take(const Visual& visual);
+    DrawnVisual& operator[](std::size_t index) { return now[index].Drawn; }
+
+    // Forgets the records of the frame before that this one did not take.
+    void NextFrame();
+    void Clear();
+
+private:
+    struct Kept {
+        const Visual* Source = nullptr;
+        DrawnVisual Drawn;
+    };
+
+    std::vector<Kept> now, before;
+    std::size_t next = 0;
 };
 
 Pixel ToPixel(const Color& color);
@@ -139,9 +162,8 @@ public:
     bool WorldWasHidden = false;
     // The views drawn into the list in this frame or the one before; see DrawSubtree.
     std::vector<DrawnView> Views;
-    // The same for the visuals in front of the world that report their changes; see DrawScene. A visual
-    // freed and another made at its place never matches: the other's node has a later edition.
-    std::unordered_map<const Visual*, DrawnVisual> Visuals;
+    // The same for the visuals in front of the world that report their changes; see DrawScene.
+    DrawnVisuals Visuals;
     // Walks every view and draws every such visual, and throws where one that would have been drawn from
     // the frame before gives other quads now. For tests of the game as a whole.
     bool ChecksViews = false;

@@ -15,13 +15,11 @@ namespace {
 // waited for a picture, is drawn anew each time. Answers whether its quads hid all before them.
 bool DrawInFront(DrawList& list, const Visual& visual, const Affine& toTarget, const Color& tint) {
     const Node& node = visual.GetNode();
-    const auto [kept, added] = list.Visuals.try_emplace(&visual);
-    DrawnVisual& drawn = kept->second;
-    drawn.Used = true;
+    const std::size_t kept = list.Visuals.Take(visual);
     const bool same =
-        !added && drawn.IsFrom(node.Edition(), toTarget, list.Clip(), tint, list.Textures.Edition());
+        list.Visuals[kept].IsFrom(node.Edition(), toTarget, list.Clip(), tint, list.Textures.Edition());
     if (same && !list.ChecksViews) {
-        list.Add(drawn.Drawn);
+        list.Add(list.Visuals[kept].Drawn);
         return false;
     }
 
@@ -30,6 +28,7 @@ bool DrawInFront(DrawList& list, const Visual& visual, const Affine& toTarget, c
     const Rect clip = list.Clip();
     Painter painter(list, toTarget, tint);
     visual.Draw(painter);
+    DrawnVisual& drawn = list.Visuals[kept];
     if (list.Covers() != covers || list.MissingPictures() != missing) {
         drawn.Edition = 0;
         return list.Covers() != covers;
@@ -129,9 +128,10 @@ void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const 
     std::erase_if(list.Views, [&](const DrawnView& view) { return view.Root == &root || !view.Root; });
     if (allReport && list.Covers() == covers && list.MissingPictures() == missing) {
         list.Views.push_back(
-            {{root.Edition(), worldToTarget, clip, tint, list.Textures.Edition(), std::move(drawn), true},
+            {{root.Edition(), worldToTarget, clip, tint, list.Textures.Edition(), std::move(drawn)},
              root,
-             root.World()});
+             root.World(),
+             true});
     }
 }
 

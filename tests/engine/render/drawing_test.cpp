@@ -316,7 +316,7 @@ TEST_F(Drawing, AnUnchangedImageOrTextInFrontOfTheWorldIsNotDrawnAgain) {
         // A text whose scale changed is rendered exactly a frame later.
         const auto kept = draw();
         list.Views.clear();
-        list.Visuals.clear();
+        list.Visuals.Clear();
         EXPECT_EQ(kept, draw()) << change << ": the list that drawing gives";
         before = kept;
     }
