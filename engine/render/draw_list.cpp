@@ -97,6 +97,12 @@ void DrawList::Begin(Vec2Int size) {
     missingPictures = 0;
     renderingSeconds = 0;
     Textures.Recycle();
+    // A text without a font of its own follows the default one, which its node does not hear of.
+    if (!(keptWithFont == Font::Default())) {
+        keptWithFont = Font::Default();
+        Views.clear();
+        Visuals.Clear();
+    }
     // A view not drawn in the frame before is forgotten.
     std::erase_if(Views, [](const DrawnView& view) { return !view.Used; });
     for (DrawnView& view : Views) view.Used = false;

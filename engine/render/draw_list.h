@@ -8,6 +8,7 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
+#include "engine/render/font.h"
 #include "engine/render/texture_pages.h"
 
 namespace Engine {
@@ -189,6 +190,7 @@ private:
     int missingPictures = 0;
     Commands shown;
     bool shownValid = false;
+    Font keptWithFont;
 };
 
 }  // namespace Engine

@@ -307,6 +307,7 @@ TEST_F(Drawing, AnUnchangedImageOrTextInFrontOfTheWorldIsNotDrawnAgain) {
         {"characters left out", [&] { label.MaxVisibleCharacters = 3; }},
         {"a text's box", [&] { label.GetRect().SetSize({200, 100}); }},
         {"a world text's box", [&] { sign.Size = Vec2(100, 80); }},
+        {"the default font", [&] { Font::SetDefault(Font::ForLanguage("zh_TW")); }},
         {"a renderer switched off", [&] { image.SetEnabled(false); }},
         {"and on", [&] { image.SetEnabled(true); }},
     };
@@ -320,6 +321,8 @@ TEST_F(Drawing, AnUnchangedImageOrTextInFrontOfTheWorldIsNotDrawnAgain) {
         EXPECT_EQ(kept, draw()) << change << ": the list that drawing gives";
         before = kept;
     }
+    Font::SetDefault({});
+    before = draw();
 
     // A change that its visual keeps to itself goes unseen, and the frame comparison finds it.
     image.Shift = Vec2(50, 0);
