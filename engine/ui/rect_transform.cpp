@@ -88,6 +88,8 @@ RectTransform& RectTransform::Refresh() {
         SetAnchoredPosition(anchored);
     }
     if (std::exchange(toldToChildren, LocalRect()) == LocalRect()) return *this;
+    // What is drawn in the rectangle changes with it.
+    NoteChange();
     for (const Node* child : GetNode().Children()) {
         if (RectTransform* inner = child->Get<RectTransform>()) inner->Refresh();
     }
