@@ -119,14 +119,17 @@ void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const 
     Node* const roots[] = {&root};
     const Rect clip = list.Clip();
     DrawItems(list, CollectDrawOrder(roots, &allReport), worldToTarget, worldToTarget, tint);
-    DrawnStretch drawn = list.StretchFrom(firstQuad);
-    if (kept != list.Views.end() && !(kept->Drawn == drawn)) {
+    // Quads that hid all before them took the start of the branch's quads with the rest: such a view is not
+    // kept, and the one kept had no such quads.
+    const bool hidAll = list.Covers() != covers;
+    DrawnStretch drawn = hidAll ? DrawnStretch() : list.StretchFrom(firstQuad);
+    if (kept != list.Views.end() && (hidAll || !(kept->Drawn == drawn))) {
         throw InvalidOperationException("The view of " + root.Path() +
                                         " would have been drawn from quads that its branch no longer gives.");
     }
 
     std::erase_if(list.Views, [&](const DrawnView& view) { return view.Root == &root || !view.Root; });
-    if (allReport && list.Covers() == covers && list.MissingPictures() == missing) {
+    if (allReport && !hidAll && list.MissingPictures() == missing) {
         list.Views.push_back(
             {{root.Edition(), worldToTarget, clip, tint, list.Textures.Edition(), std::move(drawn)},
              root,

@@ -356,6 +356,32 @@ TEST_F(Drawing, AViewWaitsForNoPictureAndShowsItOnceMade) {
     EXPECT_TRUE(made);
 }
 
+// A view over the whole screen of a branch that fills it opaquely hides what the frame drew before it.
+TEST_F(Drawing, AViewThatHidesAllBeforeItIsDrawnEachFrame) {
+    // Far from the main camera.
+    Node& stage = root.AddChild("stage");
+    stage.SetLocalPosition({1000, 0});
+    stage.AddChild("ground").Add<SpriteRenderer>(&Sprite::White()).Size = Vec2(100);
+    Camera& stageCamera = stage.AddChild("camera").Add<Camera>(2.0f);
+    stageCamera.Background = Colors::Clear;
+    Node& canvas = AddCanvas(root, "canvas").GetNode();
+    Square(root, "under");
+    Square(root, "further under").GetNode().SetLocalPosition({2, 2});
+    RawImage& view = ShowView(canvas, stageCamera);
+    view.GetRect().Stretch();
+    AddFill(canvas, "dot", Colors::Blue).GetRect().Place({0, 0}, {100, 100});
+
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        Testing::RunFrames();
+        DrawScene(list, {108, 216});
+        Bitmap picture;
+        Rasterize(list, picture);
+        EXPECT_EQ(picture.At(10, 10), Opaque) << frame;
+        EXPECT_EQ(picture.At(54, 108), Blue) << frame;
+    }
+}
+
 TEST_F(Drawing, ALineJoinsWorldPointsWhereverItsNodeIs) {
     LineRenderer& line = root.AddChild("line").Add<LineRenderer>();
     line.GetNode().SetLocalPosition({3, 3});
