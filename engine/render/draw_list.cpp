@@ -41,6 +41,22 @@ const DrawCall& CallOf(const std::vector<DrawCall>& calls, std::size_t quad) {
     return *std::prev(std::ranges::upper_bound(calls, quad, {}, &DrawCall::FirstQuad));
 }
 
+// The call of each quad, for quads asked for one after another: a step from the call of the quad before.
+class CallFinder {
+public:
+    explicit CallFinder(const std::vector<DrawCall>& calls) : calls(calls) {}
+
+    const DrawCall& Of(std::size_t quad) {
+        while (quad < calls[at].FirstQuad) --at;
+        while (quad >= calls[at].FirstQuad + calls[at].QuadCount && at + 1 < calls.size()) ++at;
+        return calls[at];
+    }
+
+private:
+    const std::vector<DrawCall>& calls;
+    std::size_t at = 0;
+};
+
 // The whole pixels that a quad may touch, with one more around them for rounding.
 Rect Covered(const Quad& quad, const DrawCall& call) {
     const Rect bounds = quad.Shape.Bounds({Vec2(0), Vec2(1)}).Intersection(call.Clip);
@@ -81,9 +97,16 @@ void DrawList::Begin(Vec2Int size) {
     missingPictures = 0;
     renderingSeconds = 0;
     Textures.Recycle();
+    // A text without a font of its own follows the default one, which its node does not hear of.
+    if (!(keptWithFont == Font::Default())) {
+        keptWithFont = Font::Default();
+        Views.clear();
+        Visuals.Clear();
+    }
     // A view not drawn in the frame before is forgotten.
     std::erase_if(Views, [](const DrawnView& view) { return !view.Used; });
     for (DrawnView& view : Views) view.Used = false;
+    Visuals.NextFrame();
 }
 
 void DrawList::SetClip(const Rect& rect) {
@@ -116,15 +139,51 @@ void DrawList::Add(const Picture& picture, const Affine& shape, const Rect& part
     }
 }
 
-DrawnStretch DrawList::StretchFrom(std::size_t firstQuad) const {
-    DrawnStretch stretch{{quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), quads.end()}, {}};
-    for (const DrawCall& call : calls) {
-        const std::size_t end = call.FirstQuad + call.QuadCount;
-        if (end <= firstQuad) continue;
-        const std::size_t first = std::max(call.FirstQuad, firstQuad);
-        stretch.Calls.push_back({call.Page, call.Clip, first - firstQuad, end - first});
+std::size_t DrawnVisuals::Take(const Visual& visual) {
+    const auto found = next < before.size() && before[next].Source == &visual
+                           ? before.begin() + static_cast<std::ptrdiff_t>(next)
+                           : std::ranges::find(before, &visual, &Kept::Source);
+    if (found == before.end()) {
+        now.push_back({&visual, {}});
+    } else {
+        now.push_back(std::move(*found));
+        found->Source = nullptr;
+        next = static_cast<std::size_t>(found - before.begin()) + 1;
     }
+    return now.size() - 1;
+}
+
+// Moving a record keeps the room of its quads, so a frame like the one before allocates nothing.
+void DrawnVisuals::NextFrame() {
+    std::swap(now, before);
+    now.clear();
+    next = 0;
+}
+
+void DrawnVisuals::Clear() {
+    now.clear();
+    before.clear();
+    next = 0;
+}
+
+DrawnStretch DrawList::StretchFrom(std::size_t firstQuad) const {
+    DrawnStretch stretch;
+    StretchFrom(firstQuad, stretch);
     return stretch;
+}
+
+void DrawList::StretchFrom(std::size_t firstQuad, DrawnStretch& stretch) const {
+    stretch.Quads.assign(quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), quads.end());
+    stretch.Calls.clear();
+    // The calls that reach the stretch are the last ones.
+    auto call = calls.end();
+    while (call != calls.begin() && std::prev(call)->FirstQuad + std::prev(call)->QuadCount > firstQuad)
+        --call;
+    for (; call != calls.end(); ++call) {
+        const std::size_t end = call->FirstQuad + call->QuadCount;
+        const std::size_t first = std::max(call->FirstQuad, firstQuad);
+        stretch.Calls.push_back({call->Page, call->Clip, first - firstQuad, end - first});
+    }
 }
 
 // The same calls as adding each quad on its own would give.
@@ -153,10 +212,12 @@ std::vector<Rect> DrawList::ChangedSinceShown() const {
             if (!area.IsEmpty()) AddPart(changed, area);
         }
     };
+    CallFinder callBefore(shown.Calls), callNow(calls);
     const auto same = [&](std::size_t was, std::size_t is) {
-        const DrawCall& before = CallOf(shown.Calls, was);
-        const DrawCall& now = CallOf(calls, is);
-        return shown.Quads[was] == quads[is] && before.Page == now.Page && before.Clip == now.Clip;
+        if (!(shown.Quads[was] == quads[is])) return false;
+        const DrawCall& before = callBefore.Of(was);
+        const DrawCall& now = callNow.Of(is);
+        return before.Page == now.Page && before.Clip == now.Clip;
     };
 
     if (quads.size() == shown.Quads.size()) {

@@ -8,6 +8,7 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
+#include "engine/render/font.h"
 #include "engine/render/texture_pages.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ struct DrawCall {
 };
 
 class Node;
+class Visual;
 
 // The quads of a list from one of them on, with the page and the clip of each, to be added to a later frame.
 struct DrawnStretch {
@@ -44,18 +46,53 @@ struct DrawnStretch {
     bool operator==(const DrawnStretch&) const = default;
 };
 
-// What a view of a branch of the tree drew into a list, and from what. A later frame that finds all of it
-// the same adds the same quads again without walking the branch.
-struct DrawnView {
-    Handle<Node> Root;
+// What a visual in front of the world drew into a list, and from what: its node's edition, its painter's
+// placement and tint, the clip and the pages. A later frame that finds all of it the same adds the same quads
+// again without drawing the visual.
+struct DrawnVisual {
     std::uint64_t Edition = 0;
-    Affine RootWorld;
-    Affine WorldToTarget;
+    Affine ToTarget;
     Rect Clip;
     Color Tint;
     std::uint32_t Pages = 0;
     DrawnStretch Drawn;
+
+    bool IsFrom(std::uint64_t edition, const Affine& toTarget, const Rect& clip, const Color& tint,
+                std::uint32_t pages) const {
+        return Edition == edition && ToTarget == toTarget && Clip == clip && Tint == tint && Pages == pages;
+    }
+};
+
+// The same for a view of a branch of the tree, from its root's edition, with the world's placement in the
+// target as ToTarget. A later frame that finds all of it the same adds the quads without walking the branch.
+struct DrawnView : DrawnVisual {
+    Handle<Node> Root;
+    Affine RootWorld;
     bool Used = false;
+};
+
+// The records of the visuals drawn in this frame and in the one before, in the order they were drawn, so that
+// a frame drawn as the one before finds each record at once and makes no new ones. A visual freed and another
+// made at its place never matches its record: the other's node has a later edition.
+class DrawnVisuals {
+public:
+    // This frame's record of the visual: the one of the frame before, or a new one that matches nothing. An
+    // index, since taking another record may move it.
+    std::size_t Take(const Visual& visual);
+    DrawnVisual& operator[](std::size_t index) { return now[index].Drawn; }
+
+    // Forgets the records of the frame before that this one did not take.
+    void NextFrame();
+    void Clear();
+
+private:
+    struct Kept {
+        const Visual* Source = nullptr;
+        DrawnVisual Drawn;
+    };
+
+    std::vector<Kept> now, before;
+    std::size_t next = 0;
 };
 
 Pixel ToPixel(const Color& color);
@@ -86,9 +123,11 @@ public:
 
     std::size_t QuadCount() const { return quads.size(); }
     DrawnStretch StretchFrom(std::size_t firstQuad) const;
+    // The same into a stretch whose room is used again.
+    void StretchFrom(std::size_t firstQuad, DrawnStretch& stretch) const;
     // Adds the quads with their pages and clips; the list's own clip is left as it is.
     void Add(const DrawnStretch& stretch);
-    // Sprites left out of this frame because their pictures were not made yet.
+    // Pictures left out of this frame, or shown from another rendering, because theirs were not made yet.
     int MissingPictures() const { return missingPictures; }
     void NoteMissingPicture() { ++missingPictures; }
 
@@ -124,8 +163,10 @@ public:
     bool WorldWasHidden = false;
     // The views drawn into the list in this frame or the one before; see DrawSubtree.
     std::vector<DrawnView> Views;
-    // Walks every view, and throws where one that would have been drawn from the frame before gives other
-    // quads now. For tests of the game as a whole.
+    // The same for the visuals in front of the world that report their changes; see DrawScene.
+    DrawnVisuals Visuals;
+    // Walks every view and draws every such visual, and throws where one that would have been drawn from
+    // the frame before gives other quads now. For tests of the game as a whole.
     bool ChecksViews = false;
 
 private:
@@ -149,6 +190,7 @@ private:
     int missingPictures = 0;
     Commands shown;
     bool shownValid = false;
+    Font keptWithFont;
 };
 
 }  // namespace Engine

@@ -10,6 +10,42 @@
 namespace Engine {
 namespace {
 
+// A visual in front of the world that reports its changes, and whose node, placement, tint, clip and pages
+// are those of the last frame, adds the quads it drew then. One whose quads hid all before them, or that
+// waited for a picture, is drawn anew each time. Answers whether its quads hid all before them.
+bool DrawInFront(DrawList& list, const Visual& visual, const Affine& toTarget, const Color& tint) {
+    const Node& node = visual.GetNode();
+    const std::size_t kept = list.Visuals.Take(visual);
+    const bool same =
+        list.Visuals[kept].IsFrom(node.Edition(), toTarget, list.Clip(), tint, list.Textures.Edition());
+    if (same && !list.ChecksViews) {
+        list.Add(list.Visuals[kept].Drawn);
+        return false;
+    }
+
+    const std::size_t firstQuad = list.QuadCount();
+    const int covers = list.Covers(), missing = list.MissingPictures();
+    const Rect clip = list.Clip();
+    Painter painter(list, toTarget, tint);
+    visual.Draw(painter);
+    DrawnVisual& drawn = list.Visuals[kept];
+    if (list.Covers() != covers || list.MissingPictures() != missing) {
+        drawn.Edition = 0;
+        return list.Covers() != covers;
+    }
+    if (same && !(drawn.Drawn == list.StretchFrom(firstQuad))) {
+        throw InvalidOperationException("The drawing of " + node.Path() +
+                                        " would have been repeated from quads that it no longer gives.");
+    }
+    list.StretchFrom(firstQuad, drawn.Drawn);
+    drawn.Edition = node.Edition();
+    drawn.ToTarget = toTarget;
+    drawn.Clip = clip;
+    drawn.Tint = tint;
+    drawn.Pages = list.Textures.Edition();
+    return false;
+}
+
 // Whether an item in front of the world hid all that was drawn before it.
 bool DrawItems(DrawList& list, std::span<const DrawItem> items, const Affine& worldToTarget,
                const Affine& overlayToTarget, const Color& tint) {
@@ -20,7 +56,13 @@ bool DrawItems(DrawList& list, std::span<const DrawItem> items, const Affine& wo
         const Affine& view = item.Overlay ? overlayToTarget : worldToTarget;
         list.SetClip(item.Clip == VisualState::Everywhere ? frame
                                                           : frame.Intersection(view.Bounds(item.Clip)));
-        Painter painter(list, view * item.Source->GetNode().World(), tint.WithAlpha(tint.A * item.Alpha));
+        const Affine toTarget = view * item.Source->GetNode().World();
+        const Color itemTint = tint.WithAlpha(tint.A * item.Alpha);
+        if (item.Overlay && item.Source->ReportsChanges()) {
+            worldHidden = DrawInFront(list, *item.Source, toTarget, itemTint) || worldHidden;
+            continue;
+        }
+        Painter painter(list, toTarget, itemTint);
         const int covers = list.Covers();
         item.Source->Draw(painter);
         if (item.Overlay && list.Covers() != covers) worldHidden = true;
@@ -61,9 +103,8 @@ void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const 
     const Subscription done([] { drawing = false; });
 
     const auto same = [&](const DrawnView& view) {
-        return view.Root == &root && view.Edition == root.Edition() && view.RootWorld == root.World() &&
-               view.WorldToTarget == worldToTarget && view.Clip == list.Clip() && view.Tint == tint &&
-               view.Pages == list.Textures.Edition();
+        return view.Root == &root && view.RootWorld == root.World() &&
+               view.IsFrom(root.Edition(), worldToTarget, list.Clip(), tint, list.Textures.Edition());
     };
     const auto kept = std::ranges::find_if(list.Views, same);
     if (kept != list.Views.end() && !list.ChecksViews) {
@@ -78,16 +119,22 @@ void DrawSubtree(DrawList& list, Node& root, const Affine& worldToTarget, const 
     Node* const roots[] = {&root};
     const Rect clip = list.Clip();
     DrawItems(list, CollectDrawOrder(roots, &allReport), worldToTarget, worldToTarget, tint);
-    DrawnStretch drawn = list.StretchFrom(firstQuad);
-    if (kept != list.Views.end() && !(kept->Drawn == drawn)) {
+    // Quads that hid all before them took the start of the branch's quads with the rest: such a view is not
+    // kept, and the one kept had no such quads.
+    const bool hidAll = list.Covers() != covers;
+    DrawnStretch drawn = hidAll ? DrawnStretch() : list.StretchFrom(firstQuad);
+    if (kept != list.Views.end() && (hidAll || !(kept->Drawn == drawn))) {
         throw InvalidOperationException("The view of " + root.Path() +
                                         " would have been drawn from quads that its branch no longer gives.");
     }
 
     std::erase_if(list.Views, [&](const DrawnView& view) { return view.Root == &root || !view.Root; });
-    if (allReport && list.Covers() == covers && list.MissingPictures() == missing) {
-        list.Views.push_back({root, root.Edition(), root.World(), worldToTarget, clip, tint,
-                              list.Textures.Edition(), std::move(drawn), true});
+    if (allReport && !hidAll && list.MissingPictures() == missing) {
+        list.Views.push_back(
+            {{root.Edition(), worldToTarget, clip, tint, list.Textures.Edition(), std::move(drawn)},
+             root,
+             root.World(),
+             true});
     }
 }
 

@@ -14,7 +14,10 @@ namespace {
 const ShapedText::Rendered* LettersOf(ShapedText& shaped, DrawList& list, float scale, bool steady,
                                       const Color& face, int characters) {
     if (const ShapedText::Rendered* found = shaped.Find(scale, steady, face, characters)) return found;
-    if (!list.MayRender()) return shaped.Latest(face, characters);
+    if (!list.MayRender()) {
+        list.NoteMissingPicture();
+        return shaped.Latest(face, characters);
+    }
     const auto start = std::chrono::steady_clock::now();
     const ShapedText::Rendered& made = shaped.Render(scale, steady, face, characters);
     list.SpendRendering(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -24,7 +27,13 @@ const ShapedText::Rendered* LettersOf(ShapedText& shaped, DrawList& list, float 
 }  // namespace
 
 TextRenderer::TextRenderer(std::string text, TextStyle style)
-    : Style(std::move(style)), text(std::move(text)) {}
+    : Style(this, std::move(style)), text(std::move(text)) {}
+
+void TextRenderer::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    NoteChange();
+}
 
 ShapedText& TextRenderer::Shaped() const {
     ShapedText::Refresh(shaped, text, Style, Box().Size());
@@ -32,7 +41,7 @@ ShapedText& TextRenderer::Shaped() const {
 }
 
 int TextRenderer::CharacterCount() const {
-    return (Style.Rich ? RichText::Parse(text, Style.Size) : RichText::Literal(text)).CharacterCount();
+    return (Style->Rich ? RichText::Parse(text, Style->Size) : RichText::Literal(text)).CharacterCount();
 }
 
 Vec2 TextRenderer::PreferredSize(float width) const {
@@ -44,7 +53,7 @@ Vec2 TextRenderer::PreferredSize(float width) const {
 
 Rect TextRenderer::TextBounds() const {
     const Vec2 size = Shaped().Layout().Size();
-    const Vec2 align = ToFraction(Style.Align);
+    const Vec2 align = ToFraction(Style->Align);
     return Rect::FromSize(Box().At(align) - size * align, size);
 }
 
@@ -69,9 +78,14 @@ void TextRenderer::Draw(Painter& painter) const {
     if (text.empty() || Color->A <= 0) return;
     const Rect bounds = TextBounds();
     const float scale = painter.PixelsPerUnit();
-    if (!(scale > 0) || !painter.Shows(Edges::All(-Style.Size).Inset(bounds))) return;
+    if (!(scale > 0) || !painter.Shows(Edges::All(-Style->Size).Inset(bounds))) return;
 
     const bool steady = std::abs(std::exchange(lastDrawnScale, scale) - scale) < scale * 1e-4f;
+    if (!steady) {
+        // The exact rendering waits until the scale stands still, so the next frame may show another one.
+        painter.List().NoteMissingPicture();
+        GetNode().NoteChange();
+    }
     Painter block = painter.Within({.Origin = bounds.At({0, 1})});
     const ShapedText::Rendered* letters =
         LettersOf(*shaped, painter.List(), scale, steady, Color->WithAlpha(1), MaxVisibleCharacters);

@@ -21,12 +21,12 @@ public:
 
     explicit TextRenderer(std::string text = {}, TextStyle style = {});
 
-    TextStyle Style;
+    Drawn<TextStyle> Style;
     // For a typewriter: the rest keep their places but are not drawn.
-    int MaxVisibleCharacters = AllCharacters;
+    Drawn<int> MaxVisibleCharacters{this, AllCharacters};
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value);
 
     // Tags aside.
     int CharacterCount() const;
@@ -47,6 +47,8 @@ public:
     virtual Rect Box() const = 0;
 
     void Draw(Painter& painter) const override;
+    // A box of its own reports its changes too.
+    bool ReportsChanges() const override { return true; }
 
 private:
     ShapedText& Shaped() const;
@@ -54,6 +56,7 @@ private:
     std::string text;
     mutable std::shared_ptr<ShapedText> shaped;
     mutable std::shared_ptr<ShapedText> measured;
+    // Which rendering it shows depends on it, so a change to it is a change to the node.
     mutable float lastDrawnScale = 0;
 };
 
@@ -63,7 +66,7 @@ public:
     using TextRenderer::TextRenderer;
 
     // The box around the node.
-    Vec2 Size{0};
+    Drawn<Vec2> Size{this, Vec2(0)};
 
     Rect Box() const override { return Rect::Around(Vec2(0), Size); }
 };

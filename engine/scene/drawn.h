@@ -24,6 +24,13 @@ public:
         return *this;
     }
     Drawn& operator=(const Drawn& other) { return *this = other.value; }
+    // Changes some of the value's members: Style.Change([](TextStyle& style) { style.Wrap = false; }).
+    template <class Edit>
+    Drawn& Change(Edit edit) {
+        T changed = value;
+        edit(changed);
+        return *this = std::move(changed);
+    }
 
     const T& Get() const { return value; }
     operator const T&() const { return value; }

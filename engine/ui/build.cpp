@@ -72,7 +72,7 @@ InputField& AddInputField(Node& parent, std::string name, const Sprite* backgrou
     Node& node = AddImage(parent, std::move(name), background).GetNode();
     node.Add<RectMask>();
     Text& label = AddText(node, "text", "", std::move(style), color);
-    label.GetRect().Stretch(Edges::Axes(label.Style.Size / 2, 0));
+    label.GetRect().Stretch(Edges::Axes(label.Style->Size / 2, 0));
     return node.Add<InputField>(label);
 }
 

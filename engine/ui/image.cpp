@@ -10,7 +10,7 @@ void Image::SetNativeSize() {
 
 void Image::Draw(Painter& painter) const {
     Rect area = GetRect().LocalRect();
-    const Rect part{Vec2(0), glm::clamp(Fill, 0.0f, 1.0f)};
+    const Rect part{Vec2(0), glm::clamp(Fill.Get(), 0.0f, 1.0f)};
     if (!Sprite || area.IsEmpty() || part.IsEmpty()) return;
 
     const Paint paint{Color, Gray, Additive};

@@ -22,25 +22,27 @@ public:
 class Image : public Graphic {
 public:
     explicit Image(const Engine::Sprite* sprite = nullptr, Engine::Color color = Colors::White)
-        : Sprite(sprite) {
+        : Sprite(this, sprite) {
         Color = color;
     }
 
     // Null draws nothing; Sprite::White() gives plain colour. One with a border stretches as nine slices.
-    const Engine::Sprite* Sprite;
+    Drawn<const Engine::Sprite*> Sprite;
     // The size of one pixel of that border.
-    float BorderScale = 1;
+    Drawn<float> BorderScale{this, 1};
     // Fits the whole sprite inside the rectangle in place of stretching it.
-    bool PreserveAspect = false;
+    Drawn<bool> PreserveAspect{this, false};
     // Shows only this much of the sprite, from the left and from the bottom.
-    Vec2 Fill{1};
-    bool Gray = false;
-    bool Additive = false;
+    Drawn<Vec2> Fill{this, Vec2(1)};
+    Drawn<bool> Gray{this, false};
+    Drawn<bool> Additive{this, false};
 
     // One pixel of the canvas for each of the sprite.
     void SetNativeSize();
 
     void Draw(Painter& painter) const override;
+    // Its rectangle tells the node when it changes.
+    bool ReportsChanges() const override { return true; }
 };
 
 // Shows the view of the camera that has the texture as its target.

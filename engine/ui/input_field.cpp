@@ -22,8 +22,7 @@ void RemoveLastCharacter(std::string& text) {
 }  // namespace
 
 InputField::InputField(Text& label) : label(&label), text(label.GetText()) {
-    label.Style.Rich = false;
-    label.Style.Wrap = false;
+    label.Style.Change([](TextStyle& style) { style.Rich = style.Wrap = false; });
 }
 
 void InputField::SetText(std::string value) {

@@ -90,6 +90,7 @@ RectTransform& RectTransform::Refresh() {
         SetAnchoredPosition(anchored);
     }
     if (std::exchange(toldToChildren, LocalRect()) == LocalRect()) return *this;
+    // What is drawn in the rectangle changes with it, and the children's layout reads it.
     NoteChange();
     for (Node* child : GetNode().Children()) {
         if (RectTransform* inner = child->Get<RectTransform>()) {

@@ -21,7 +21,8 @@ public:
         return RaycastTarget && GetRect().ContainsWorldPoint(worldPoint);
     }
     void LayOutAfterChildren() override;
-    // The words, their style and the default font tell no one, so one that fits them is laid out every pass.
+    // Its measure reads the default font, which tells no node when it changes, so one that fits its words is
+    // laid out every pass.
     bool LayoutReportsChanges() const override { return !FitWidth && !FitHeight; }
 };
 

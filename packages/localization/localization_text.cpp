@@ -22,13 +22,15 @@ Engine::TextRenderer& BaseTMPFont::Text() const {
 }
 
 void BaseTMPFont::SetFont(const std::string& isoCode) {
-    if (!IsPreserve) Text().Style.Font = KLocalization::GetFontAsset(OrCurrent(isoCode));
+    if (IsPreserve) return;
+    const Engine::Font font = KLocalization::GetFontAsset(OrCurrent(isoCode));
+    Text().Style.Change([&](Engine::TextStyle& style) { style.Font = font; });
 }
 
 void BaseTMPFont::SetMaterial(const std::string& isoCode) {
     if (IsPreserve || !IsCustomMaterial) return;
     if (const auto material = KLocalization::GetFontMaterial(selectMaterialNames, OrCurrent(isoCode)))
-        Text().Style.Outline = *material;
+        Text().Style.Change([&](Engine::TextStyle& style) { style.Outline = *material; });
 }
 
 void BaseTMPFont::Refresh() {

@@ -51,7 +51,8 @@ void KorvinConsentForm::UpdateLocalizationUi() {
     curLocalizationCode = localizationService->GetLocalizationCode();
     const KorvinConsentLocalizationText& texts = config.ConsentTexts(curLocalizationCode);
     if (const std::optional<Font> font = fontAssetProvider->GetFontAsset(curLocalizationCode)) {
-        for (Text* text : {title, primaryDesc, secondaryDesc, consentBtnText}) text->Style.Font = font;
+        for (Text* text : {title, primaryDesc, secondaryDesc, consentBtnText})
+            text->Style.Change([&](TextStyle& style) { style.Font = font; });
     }
 
     const std::string withTerms = ReplaceAll(texts.primaryDesc, TermsOfServiceTempValue,

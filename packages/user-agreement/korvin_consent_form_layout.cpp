@@ -46,8 +46,10 @@ void KorvinConsentForm::BuildLayout(Node& root) {
 
     form.primaryDesc = &Sdk::AddLabel(sheet, "primaryDesc", "", 44);
     form.primaryDesc->FitHeight = form.primaryDesc->RaycastTarget = true;
-    form.primaryDesc->Style.LineHeight = 1.5f;
-    form.primaryDesc->Style.Sprites = {linkIcon};
+    form.primaryDesc->Style.Change([&](TextStyle& style) {
+        style.LineHeight = 1.5f;
+        style.Sprites = {linkIcon};
+    });
     form.primaryDesc->GetNode().Add<RichTextLinkOpener>();
 
     form.secondaryDesc = &Sdk::AddLabel(sheet, "secondaryDesc", "", 36);
@@ -56,7 +58,7 @@ void KorvinConsentForm::BuildLayout(Node& root) {
     RectTransform& button =
         Sdk::AddButton(sheet, "consentBtn", "", Colors::White, [&form] { form.OnSubmit(); });
     form.consentBtnText = button.Place({0, 0}, {0, Sdk::ButtonHeight}).GetNode().GetInChildren<Text>();
-    form.consentBtnText->Style.Outline = {};
+    form.consentBtnText->Style.Change([](TextStyle& style) { style.Outline = {}; });
 }
 
 }  // namespace Korvin::Policies::UserAgreement

@@ -20,6 +20,9 @@ using namespace std::chrono_literals;
 
 // Shorter than any client's time limit, so that a quiet document is not mistaken for a dead server.
 constexpr auto LongestWait = 5s;
+// A waiting read wakes at once for a change, and this often to see whether its client hung up. Each wake of
+// every waiting client costs a little, and a thread held a moment longer costs nothing.
+constexpr auto HangUpCheck = 250ms;
 
 struct Document {
     std::int64_t Revision = 0;
@@ -149,7 +152,7 @@ private:
         while (after && document.Revision <= *after && std::chrono::steady_clock::now() < deadline &&
                !request.IsAbandoned()) {
             std::unique_lock lock(changeMutex);
-            if (changed.wait_for(lock, 50ms, [&] { return changeCount != seen; })) {
+            if (changed.wait_for(lock, HangUpCheck, [&] { return changeCount != seen; })) {
                 seen = changeCount;
                 lock.unlock();
                 document = Load(path);

@@ -78,7 +78,7 @@ int WordCount(const std::string& words) {
 // Why a label is hard to read, or nothing: letters below `smallest` (or its own size, where that is less),
 // lines outside its box, a word of a Latin script broken across lines, or words left out behind an ellipsis.
 std::optional<std::string> Unreadable(const Text& text, float smallest) {
-    const float least = std::min(smallest, text.Style.Size);
+    const float least = std::min(smallest, text.Style->Size);
     const std::string words = TextOf(text.GetNode()).value_or("");
     if (text.FittedSize() < least * 0.999f)
         return fmt::format("\"{}\" is drawn at {:.1f}, below {:.1f}", words, text.FittedSize(), least);
@@ -88,7 +88,7 @@ std::optional<std::string> Unreadable(const Text& text, float smallest) {
     const Vec2 lines = text.TextBounds().Size();
     const Vec2 box = text.Box().Size();
     // The blank above the first line and below the last may stick out.
-    const float blank = std::max(text.Style.LineHeight - 1, 0.0f) * text.FittedSize();
+    const float blank = std::max(text.Style->LineHeight - 1, 0.0f) * text.FittedSize();
     if (lines.x > box.x + 1 || lines.y - blank > box.y + 1)
         return fmt::format("\"{}\" takes {:.0f}x{:.0f} of a box of {:.0f}x{:.0f}", words, lines.x, lines.y,
                            box.x, box.y);

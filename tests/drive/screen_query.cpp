@@ -56,7 +56,7 @@ const Node* CoverOf(Node& node) {
 }
 
 std::string PlainText(const TextRenderer& text) {
-    return text.Style.Rich ? RichText::Parse(text.GetText(), text.Style.Size).Plain : text.GetText();
+    return text.Style->Rich ? RichText::Parse(text.GetText(), text.Style->Size).Plain : text.GetText();
 }
 
 void Describe(const Node& node, int depth, std::string& lines) {

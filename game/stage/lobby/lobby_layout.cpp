@@ -124,7 +124,7 @@ void StageSelectView::BuildStageFace() {
     Node& odds = AddFact(card, "odds", "Lobby_SuccessRate", -228);
     textSuccessRate = &AddFitted(odds, "textSuccessRate");
     textDifficulty = &AddFitted(odds, "textDifficulty", Theme::Gold);
-    textDifficulty->Style.Size = 38;
+    textDifficulty->Style.Change([](TextStyle& style) { style.Size = 38; });
     Node& reward = AddFact(card, "reward", "Lobby_Reward", 228);
     imgReward = &Kit::Icon(reward, "imgReward");
     imgReward->GetRect().Place({0, 0}, {60, 60});

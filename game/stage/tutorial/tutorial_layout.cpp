@@ -50,7 +50,7 @@ TutorialMessenger& TutorialMessenger::Build(Node& parent) {
     TutorialMessenger& messenger = box.Add<TutorialMessenger>();
     Kit::Icon(box, "face", "face_king").GetRect().Place(Alignment::Left, {30, 8}, {190, 190});
     messenger.textMessage = &Kit::Body(box, "textMessage", 42);
-    messenger.textMessage->Style.Align = Alignment::Left;
+    messenger.textMessage->Style.Change([](TextStyle& style) { style.Align = Alignment::Left; });
     messenger.textMessage->GetRect().Stretch({244, 44, 84, 24});
     messenger.objNext = &Kit::Icon(box, "objNext", "icon_down")
                              .GetRect()

@@ -17,8 +17,11 @@ Text& AddPlayerId(Node& parent, float top, std::string textName, std::string but
     caption.GetRect().Stretch({32, 76, 150, 16});
     Text& id = Kit::Body(well, std::move(textName), 36);
     id.GetRect().Stretch({32, 18, 150, 62});
-    caption.Style.Align = id.Style.Align = Alignment::Left;
-    id.Style.Wrap = false;
+    caption.Style.Change([](TextStyle& style) { style.Align = Alignment::Left; });
+    id.Style.Change([](TextStyle& style) {
+        style.Align = Alignment::Left;
+        style.Wrap = false;
+    });
 
     UIButton& copy = Kit::IconButton(well, std::move(buttonName), Kit::Tone::Blue, "icon_copy");
     Kit::RectOf(copy).Place(Alignment::Right, {-18, 0}, {104, 108});

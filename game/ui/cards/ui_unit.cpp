@@ -27,8 +27,10 @@ void UIUnit::BuildCard(Node& root) {
     card.uiAnimation = &AddIdlingUnit(root, "uiAnimation", {0, 0}, {0, 0});
     Kit::RectOf(*card.uiAnimation).SetAnchors(FigureArea.Min, FigureArea.Max);
     card.textName = &Kit::Body(root, "textName", 28);
-    card.textName->Style.LineHeight = NameLineHeight;
-    card.textName->Style.MinSize = NameInCrowd;
+    card.textName->Style.Change([](TextStyle& style) {
+        style.LineHeight = NameLineHeight;
+        style.MinSize = NameInCrowd;
+    });
     card.textName->GetRect().Stretch({NameSide, 0, NameSide, 0}).SetAnchors(NameArea.Min, NameArea.Max);
     Kit::MakeButton(root).OnClick.Add([&card] { card.OnClick.Raise(card.unitId); });
     // A card is often filled while its panel is off the screen, so it listens from the start.

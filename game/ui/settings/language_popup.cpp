@@ -10,7 +10,8 @@ void LanguageSlotUI::Awake() {
 
 void LanguageSlotUI::Set(std::function<void()> callback) {
     button->SetText(LocalizationManager::Instance().GetLocalizationByLanguage("Language", Language));
-    button->Label->Style.Font = Font::ForLanguage(LocalizationManager::GetLanguageCode(Language));
+    const Font font = Font::ForLanguage(LocalizationManager::GetLanguageCode(Language));
+    button->Label->Style.Change([&](TextStyle& style) { style.Font = font; });
     eventClicked = std::move(callback);
 }
 

@@ -32,7 +32,7 @@ Node* AddIllustration(Node& body, std::string name, std::string_view picture,
         Kit::Icon(row, "icon", benefit.Icon).GetRect().Place(Alignment::Left, {0, 0}, {72, 72});
         Text& text = Kit::Localized(Kit::Body(row, "text", 40), benefit.Key);
         text.GetRect().Stretch({96, 0, 0, 0});
-        text.Style.Align = Alignment::Left;
+        text.Style.Change([](TextStyle& style) { style.Align = Alignment::Left; });
     }
     return &root;
 }

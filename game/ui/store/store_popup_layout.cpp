@@ -51,7 +51,7 @@ void StorePopup::Build(Node& root) {
 void StoreNoticePopup::Build(Node& root) {
     const Kit::Window window = Kit::AddWindow(root.Add<StoreNoticePopup>(), {920, 860}, "Store_Notice_Title");
     Text& notice = Kit::Localized(Kit::Body(window.Body, "textNotice", 40), "Store_Notice");
-    notice.Style.Align = Alignment::TopLeft;
+    notice.Style.Change([](TextStyle& style) { style.Align = Alignment::TopLeft; });
     notice.FitHeight = true;
     Kit::FitToBody(window);
 }

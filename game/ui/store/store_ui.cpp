@@ -74,7 +74,7 @@ StorePackUI& StorePackUI::Build(Node& parent, std::string productId) {
     pack.imageProduct->GetRect().Place(Alignment::Left, {22, 6}, {176, 176});
     pack.textName = &Kit::Label(root, "textName", 46, Theme::Gold);
     pack.textName->GetRect().Stretch({212, 150, 256, 20});
-    pack.textName->Style.Align = Alignment::Left;
+    pack.textName->Style.Change([](TextStyle& style) { style.Align = Alignment::Left; });
 
     LinearLayout& contents = AddRow(root, "contents", 4);
     contents.GetRect().Stretch({208, 30, 244, 90});

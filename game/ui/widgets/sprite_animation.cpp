@@ -8,7 +8,14 @@
 namespace Brackmoor::Game {
 
 const Sprite* SpriteAnimation::GetSprite(std::string_view format, int index) const {
-    return Data::ResourceManager::Instance().GetSprite(AtlasName, Format(format, FirstName, index));
+    if (last.Frame && last.Index == index && last.Format == format && last.Atlas == AtlasName &&
+        last.First == FirstName) {
+        return last.Frame;
+    }
+    const Sprite* frame =
+        Data::ResourceManager::Instance().GetSprite(AtlasName, Format(format, FirstName, index));
+    if (frame) last = {std::string(format), AtlasName, FirstName, index, frame};
+    return frame;
 }
 
 void SpriteAnimation::DrawSprite(const Sprite* sprite) {

@@ -25,6 +25,16 @@ public:
     const Sprite* GetSprite(std::string_view format, int index) const;
     void DrawSprite(const Sprite* sprite);
     void SetInActive() { GetNode().SetActive(false); }
+
+private:
+    // The last frame found. A clip asks for the same frame in every frame of the game until it moves on,
+    // and atlases stay for as long as the process.
+    struct Found {
+        std::string Format, Atlas, First;
+        int Index = 0;
+        const Sprite* Frame = nullptr;
+    };
+    mutable Found last;
 };
 
 // A missing frame leaves the last one showing.

@@ -10,6 +10,7 @@
 #include "engine/host/data_folder.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/scene_drawing.h"
@@ -235,6 +236,101 @@ TEST_F(Drawing, AnUnchangedViewIsDrawnAgainWithoutAWalkThroughItsBranch) {
     EXPECT_GT(tile.Draws, walked) << "a branch with a line is walked every frame";
 }
 
+// An image or a text in front of the world whose node, placement and clip are unchanged draws the quads it
+// drew in the frame before without drawing anew; any change that drawing can see gives the list that drawing
+// gives.
+TEST_F(Drawing, AnUnchangedImageOrTextInFrontOfTheWorldIsNotDrawnAgain) {
+    // Its shift tells nobody of a change, as a field that was forgotten would not.
+    struct Shifted : Image {
+        using Image::Image;
+        void Draw(Painter& painter) const override {
+            ++Draws;
+            Painter shifted = painter.Within(Affine::From(Shift, 0, Vec2(1)));
+            Image::Draw(shifted);
+        }
+        mutable int Draws = 0;
+        Vec2 Shift{0};
+    };
+    Node& canvas = AddCanvas(root, "canvas").GetNode();
+    Node& panel = AddRect(canvas, "panel").Place({0, 0}, {800, 1600}).GetNode();
+    Shifted& image = AddRect(panel, "image").Place({-100, -300}, {200, 100}).GetNode().Add<Shifted>();
+    image.Sprite = &Sprite::White();
+    Text& label = AddText(panel, "label", "Words", {.Size = 60});
+    label.GetRect().Place({0, 200}, {400, 100});
+    WorldText& sign = AddRect(panel, "sign").Place({0, -600}, {10, 10}).GetNode().Add<WorldText>("Sign");
+    sign.Size = Vec2(300, 80);
+    const Sprite dot("dot", Bitmap({8, 8}, Red));
+    Sprite frame("frame", Bitmap({30, 30}, Green));
+    frame.Border = Edges::All(10);
+
+    DrawList list;
+    const auto draw = [&] {
+        Testing::RunFrames();
+        DrawScene(list, {216, 432});
+        return std::pair(list.Quads(), list.Calls());
+    };
+    draw();
+    draw();
+    const int draws = image.Draws;
+    auto before = draw();
+    EXPECT_EQ(image.Draws, draws) << "an unchanged image is not drawn";
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a colour", [&] { image.Color = Colors::Blue; }},
+        {"a sprite", [&] { image.Sprite = &dot; }},
+        {"a fill", [&] { image.Fill = Vec2(0.5f, 1); }},
+        {"gray", [&] { image.Gray = true; }},
+        {"adding light", [&] { image.Additive = true; }},
+        {"a kept aspect", [&] { image.PreserveAspect = true; }},
+        {"nine slices",
+         [&] {
+             image.PreserveAspect = false;
+             image.Sprite = &frame;
+         }},
+        {"a border's scale", [&] { image.BorderScale = 3; }},
+        {"a size", [&] { image.GetRect().SetSize({300, 100}); }},
+        {"a pivot", [&] { image.GetRect().SetPivot({0, 0}); }},
+        {"a step", [&] { image.GetRect().SetAnchoredPosition({-120, -300}); }},
+        {"the parent's size, which stretches it",
+         [&] {
+             image.GetRect().Stretch(Edges::All(300));
+             panel.Get<RectTransform>()->SetSize({700, 1600});
+         }},
+        {"the parent moved", [&] { panel.SetLocalPosition({20, 0}); }},
+        {"the parent turned", [&] { panel.SetLocalRotation(10); }},
+        {"the parent scaled, so that the texts are rendered anew", [&] { panel.SetLocalScale(0.75f); }},
+        {"a fade", [&] { panel.Add<CanvasGroup>().Alpha = 0.5f; }},
+        {"a mask", [&] { panel.Add<RectMask>(); }},
+        {"words", [&] { label.SetText("Other words"); }},
+        {"a style", [&] { label.Style.Change([](TextStyle& style) { style.Size = 30; }); }},
+        {"a text's colour", [&] { label.Color = Colors::Green; }},
+        {"characters left out", [&] { label.MaxVisibleCharacters = 3; }},
+        {"a text's box", [&] { label.GetRect().SetSize({200, 100}); }},
+        {"a world text's box", [&] { sign.Size = Vec2(100, 80); }},
+        {"the default font", [&] { Font::SetDefault(Font::ForLanguage("zh_TW")); }},
+        {"a renderer switched off", [&] { image.SetEnabled(false); }},
+        {"and on", [&] { image.SetEnabled(true); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_NE(draw(), before) << change << ": the change shows";
+        // A text whose scale changed is rendered exactly a frame later.
+        const auto kept = draw();
+        list.Views.clear();
+        list.Visuals.Clear();
+        EXPECT_EQ(kept, draw()) << change << ": the list that drawing gives";
+        before = kept;
+    }
+    Font::SetDefault({});
+    before = draw();
+
+    // A change that its visual keeps to itself goes unseen, and the frame comparison finds it.
+    image.Shift = Vec2(50, 0);
+    EXPECT_EQ(draw(), before);
+    list.ChecksViews = true;
+    EXPECT_THAT([&] { draw(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("canvas/panel/image")));
+}
+
 // A view whose sprite is not made yet is walked until it is, so that the sprite shows once made.
 TEST_F(Drawing, AViewWaitsForNoPictureAndShowsItOnceMade) {
     Node& stage = root.AddChild("stage");
@@ -258,6 +354,32 @@ TEST_F(Drawing, AViewWaitsForNoPictureAndShowsItOnceMade) {
         made = shown();
     }
     EXPECT_TRUE(made);
+}
+
+// A view over the whole screen of a branch that fills it opaquely hides what the frame drew before it.
+TEST_F(Drawing, AViewThatHidesAllBeforeItIsDrawnEachFrame) {
+    // Far from the main camera.
+    Node& stage = root.AddChild("stage");
+    stage.SetLocalPosition({1000, 0});
+    stage.AddChild("ground").Add<SpriteRenderer>(&Sprite::White()).Size = Vec2(100);
+    Camera& stageCamera = stage.AddChild("camera").Add<Camera>(2.0f);
+    stageCamera.Background = Colors::Clear;
+    Node& canvas = AddCanvas(root, "canvas").GetNode();
+    Square(root, "under");
+    Square(root, "further under").GetNode().SetLocalPosition({2, 2});
+    RawImage& view = ShowView(canvas, stageCamera);
+    view.GetRect().Stretch();
+    AddFill(canvas, "dot", Colors::Blue).GetRect().Place({0, 0}, {100, 100});
+
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        Testing::RunFrames();
+        DrawScene(list, {108, 216});
+        Bitmap picture;
+        Rasterize(list, picture);
+        EXPECT_EQ(picture.At(10, 10), Opaque) << frame;
+        EXPECT_EQ(picture.At(54, 108), Blue) << frame;
+    }
 }
 
 TEST_F(Drawing, ALineJoinsWorldPointsWhereverItsNodeIs) {

@@ -8,6 +8,7 @@
 #include "game/common/util.h"
 #include "game/data/assets/resource_manager.h"
 #include "game/data/tables/table_data_manager.h"
+#include "game/ui/widgets/sprite_animation.h"
 #include "packages/localization/localization_text.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/game/shipped_content.h"
@@ -181,6 +182,31 @@ TEST_F(ShippedContent, EachKindOfTileIsNewOnce) {
     Preferences::Reload();
     EXPECT_THAT(Util::SaveNewTiles(std::vector{2, 1}, std::identity()), ElementsAre(1));
     EXPECT_EQ(Preferences::GetString("Found_Tiles"), "21,2,1");
+}
+
+// A flip-book asks for the same frame in many frames of the game running; it must still follow its index,
+// its atlas and its first name.
+TEST_F(ShippedContent, AFlipBookFindsTheFrameOfEachIndexAtlasAndName) {
+    const Data::Unit& queen = *tables.GetUnit(4001);
+    const Data::Unit& other = *tables.GetUnits(queen.Grade).back();
+    ASSERT_NE(other.Id, queen.Id);
+    auto& frames = Node::Create("frames").Add<Game::SpriteAnimation>();
+    frames.AtlasName = queen.IconAtlas;
+    const std::string format = ToLower(EnumName(queen.Grade)) + "_{0}_Idle_{1:D2}";
+    const auto name = [&](int index) {
+        const Sprite* frame = frames.GetSprite(format, index);
+        return frame ? frame->Name : "none";
+    };
+    const std::string grade = ToLower(EnumName(queen.Grade));
+    frames.FirstName = std::to_string(queen.Id);
+    EXPECT_EQ(name(0), Format("{0}_{1}_Idle_00", grade, queen.Id));
+    EXPECT_EQ(name(1), Format("{0}_{1}_Idle_01", grade, queen.Id));
+    EXPECT_EQ(name(0), Format("{0}_{1}_Idle_00", grade, queen.Id));
+    frames.FirstName = std::to_string(other.Id);
+    EXPECT_EQ(name(0), Format("{0}_{1}_Idle_00", grade, other.Id));
+    EXPECT_EQ(frames.GetSprite("{0}_nothing_{1}", 1), nullptr);
+    frames.AtlasName = "NoSuchAtlas";
+    EXPECT_EQ(name(1), "none");
 }
 
 TEST_F(ShippedContent, SpritesAndShapesAreFoundByTheirRules) {

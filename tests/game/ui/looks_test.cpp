@@ -71,7 +71,7 @@ protected:
                 EXPECT_FALSE(std::regex_search(text->GetText(), rawKey)) << where;
                 const Vec2 overflow = text->TextBounds().Size() - text->Box().Size();
                 // The bounds include the font's own blank margin above and below the lines.
-                EXPECT_TRUE(overflow.x <= 2 && overflow.y <= text->Style.Size / 4) << where;
+                EXPECT_TRUE(overflow.x <= 2 && overflow.y <= text->Style->Size / 4) << where;
             }
         }
         if (const char* folder = std::getenv("TOVRENHAL_SHOTS"))

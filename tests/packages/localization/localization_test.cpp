@@ -96,10 +96,10 @@ TEST_F(Texts, ComponentsFollowTheLanguageUnlessGivenOne) {
     hidden.GetNode().SetActive(false);
     ChangeLanguage("ko");
     EXPECT_EQ(hidden.Text().GetText(), "가\n나");
-    EXPECT_EQ(hidden.Text().Style.Font, Engine::Font::ForLanguage("ko"));
-    EXPECT_EQ(hidden.Text().Style.Outline.Width, 0.3f);
+    EXPECT_EQ(hidden.Text().Style->Font, Engine::Font::ForLanguage("ko"));
+    EXPECT_EQ(hidden.Text().Style->Outline.Width, 0.3f);
     EXPECT_EQ(preserved.Text().GetText(), "안녕");
-    EXPECT_EQ(preserved.Text().Style.Font, std::nullopt);
+    EXPECT_EQ(preserved.Text().Style->Font, std::nullopt);
     EXPECT_EQ(fixed.Text().GetText(), "Hello, you");
 }
 
