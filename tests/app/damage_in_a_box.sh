@@ -24,12 +24,25 @@ box() {
     return 1
 }
 
+# start DEVICE: the game on that folder, in the background.
+start() {
+    SDL_AUDIODRIVER=dummy "$game" --data-dir "$1" >"$1.log" 2>&1 &
+    pid=$!
+}
+
 for file in preferences.json services/services.sqlite; do
     device=$folder/$(basename "$file")
     mkdir -p "$device/$file"
-    SDL_AUDIODRIVER=dummy "$game" --data-dir "$device" >"$device.log" 2>&1 &
-    pid=$!
-    box || fail "no box named $file: $(tail -n 1 "$device.log")"
+    start "$device"
+    # On a loaded machine the desktop's box now and then fails to open, which the game logs; a second start
+    # must show it.
+    if ! box; then
+        grep -q "could not be shown" "$device.log" || fail "no box named $file: $(tail -n 1 "$device.log")"
+        echo "damage_in_a_box: the box for $file failed to open once: $(tail -n 1 "$device.log")" >&2
+        wait "$pid" || true
+        start "$device"
+        box || fail "no box named $file: $(tail -n 1 "$device.log")"
+    fi
     xdotool key --window "$window" Return 2>/dev/null
     status=0
     wait "$pid" || status=$?
