@@ -17,7 +17,7 @@ namespace Content {
 namespace {
 
 // Change it with the way sounds are made, so that the cache forgets the old ones.
-constexpr int MixerVersion = 1;
+constexpr int MixerVersion = 2;
 constexpr std::string_view SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr std::string_view RawFormat = "-t f32 -r 44100 -c 1";
 
@@ -114,9 +114,12 @@ void MakeSound(const Sound& sound, const fs::path& folder) {
     const std::string_view bytes(reinterpret_cast<const char*>(samples.data()),
                                  samples.size() * sizeof(float));
     Engine::WriteFileAtomically(work / "mix.raw", bytes);
-    const std::string file = sound.Name + (sound.Tune.empty() ? ".wav" : ".ogg");
-    Run(fmt::format("sox -R {} mix.raw {} ../{}", RawFormat, sound.Tune.empty() ? "-b 16" : "-C 3", file),
-        work, sound);
+    // A looping track is music, streamed and so decoded for as long as it plays: kept as a wave it costs
+    // next to nothing to play. A tune played once is decoded once, and compressed it is a tenth the size.
+    const bool compressed = !sound.Tune.empty() && !loops;
+    const std::string file = sound.Name + (compressed ? ".ogg" : ".wav");
+    Run(fmt::format("sox -R {} mix.raw {} ../{}", RawFormat, compressed ? "-C 3" : "-b 16", file), work,
+        sound);
     fs::remove_all(work);
 }
 
