@@ -27,18 +27,25 @@ double NumberAfter(std::string_view bytes, std::size_t mark, std::size_t offset)
     return static_cast<double>(value);
 }
 
-double LengthOf(const fs::path& file) {
+}  // namespace
+
+float AudioClip::LengthOf(const fs::path& file) {
     const std::string bytes = ReadFile(file);
     const bool isWave = file.extension() == ".wav";
     // A wave counts bytes of data, and Vorbis the samples up to its last page.
-    const double amount = isWave ? NumberAfter<std::uint32_t>(bytes, bytes.find("data"), 4)
+    const std::size_t data = bytes.find("data");
+    const double amount = isWave ? NumberAfter<std::uint32_t>(bytes, data, 4)
                                  : NumberAfter<std::int64_t>(bytes, bytes.rfind("OggS"), 6);
     const double perSecond = isWave ? NumberAfter<std::uint32_t>(bytes, bytes.find("fmt "), 16)
                                     : NumberAfter<std::uint32_t>(bytes, bytes.find("\x01vorbis"), 12);
-    if (amount <= 0 || perSecond <= 0)
+    // A wave cut short still names the length it had, and would loop the part that is left.
+    const bool cutShort = isWave && amount > 0 && static_cast<double>(bytes.size() - data - 8) < amount;
+    if (amount <= 0 || perSecond <= 0 || cutShort)
         throw InvalidDataException("the sound " + file.string() + " is damaged");
-    return amount / perSecond;
+    return static_cast<float>(amount / perSecond);
 }
+
+namespace {
 
 // The path of every baked sound, by resource path.
 std::map<std::string, AudioClip> IndexSounds() {
@@ -63,7 +70,7 @@ const AudioClip* AudioClip::Find(const std::string& resourcePath) {
     // A sound is never worth stopping the game for. Its file is read again the next time, since the fault may
     // pass, as a shortage of open files does.
     try {
-        clip.Length = static_cast<float>(LengthOf(clip.File));
+        clip.Length = LengthOf(clip.File);
     } catch (const std::exception& error) {
         Log::ErrorOnce(std::string("a sound is skipped: ") + error.what());
         return nullptr;

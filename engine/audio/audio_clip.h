@@ -14,6 +14,8 @@ struct AudioClip {
 
     // Null when there is no such sound, or when its file cannot be read or is damaged, which is logged once.
     static const AudioClip* Find(const std::string& resourcePath);
+    // In seconds, from the file's headers; throws InvalidDataException for a file that is damaged.
+    static float LengthOf(const std::filesystem::path& file);
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
 #include "engine/host/data_folder.h"
@@ -25,6 +26,40 @@ TEST_F(Device, SavedPreferencesSurviveARestart) {
     EXPECT_EQ(Preferences::GetFloat("BGM", 1), 0);
     EXPECT_EQ(Preferences::GetString("Found_Tiles"), "21,32");
     EXPECT_EQ(Preferences::GetInt("Found_Tiles", -1), -1);
+}
+
+// A wave of `seconds` of silence at 44100 samples a second, 16 bits, one channel, of which only `kept` of the
+// bytes are written.
+std::string Wave(double seconds, double kept = 1) {
+    const auto number = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) text += static_cast<char>((value >> (8 * i)) & 0xff);
+        return text;
+    };
+    const auto data = static_cast<std::uint32_t>(seconds * 44100) * 2;
+    const std::string wave = "RIFF" + number(36 + data, 4) + "WAVEfmt " + number(16, 4) + number(1, 2) +
+                             number(1, 2) + number(44100, 4) + number(88200, 4) + number(2, 2) +
+                             number(16, 2) + "data" + number(data, 4) + std::string(data, '\0');
+    return wave.substr(0, wave.size() - static_cast<std::size_t>((1 - kept) * data));
+}
+
+// A music track that is cut short would loop its first seconds for the whole of its length.
+TEST_F(Device, ASoundIsTimedByItsHeadersAndOneCutShortIsDamaged) {
+    const struct {
+        std::string Bytes;
+        float Length;
+    } cases[] = {{Wave(2), 2}, {Wave(2, 0.5), 0}, {Wave(2).substr(0, 30), 0}, {"RIFFjunkjunk", 0}};
+    for (const auto& [bytes, length] : cases) {
+        const auto file = DataFolder::Path() / "music.wav";
+        std::ofstream(file, std::ios::binary) << bytes;
+        if (length > 0) {
+            EXPECT_FLOAT_EQ(AudioClip::LengthOf(file), length);
+        } else {
+            EXPECT_THAT([&] { AudioClip::LengthOf(file); },
+                        ThrowsMessage<InvalidDataException>(HasSubstr("music.wav is damaged")))
+                << bytes.size() << " bytes";
+        }
+    }
 }
 
 TEST_F(Device, ADamagedPreferencesFileIsSetAside) {
