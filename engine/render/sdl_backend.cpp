@@ -133,15 +133,15 @@ public:
         const auto coversAll = [&](const Rect& part) { return part.Intersection(whole) == whole; };
         if (frame.Size() != list.TargetSize() || std::ranges::any_of(changed, coversAll)) {
             Rasterize(list, frame);
-            const Owned<SDL_Surface> source = SurfaceOfFrame();
+            SDL_Surface* source = SurfaceOfFrame();
             SDL_Surface* target = Surface();
             SDL_Rect place = ToSdl(Rect::FromSize(corner, frame.Size()));
             SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, BarColor.r, BarColor.g, BarColor.b));
-            SDL_BlitSurface(source.get(), nullptr, target, &place);
+            SDL_BlitSurface(source, nullptr, target, &place);
             SDL_UpdateWindowSurface(window);
             return;
         }
-        const Owned<SDL_Surface> source = SurfaceOfFrame();
+        SDL_Surface* source = SurfaceOfFrame();
         places.clear();
         for (const Rect& changedPart : changed) {
             const Rect part =
@@ -150,7 +150,7 @@ public:
             Rasterize(list, frame, part);
             SDL_Rect from = ToSdl(part);
             places.push_back(ToSdl({part.Min + Vec2(corner), part.Max + Vec2(corner)}));
-            SDL_BlitSurface(source.get(), &from, Surface(), &places.back());
+            SDL_BlitSurface(source, &from, Surface(), &places.back());
         }
         if (!places.empty())
             SDL_UpdateWindowSurfaceRects(window, places.data(), static_cast<int>(places.size()));
@@ -159,15 +159,22 @@ public:
 private:
     SDL_Surface* Surface() const { return Checked(SDL_GetWindowSurface(window), "a window surface"); }
 
-    Owned<SDL_Surface> SurfaceOfFrame() {
-        return Owned<SDL_Surface>(
-            Checked(SDL_CreateRGBSurfaceWithFormatFrom(frame.Row(0), frame.Width(), frame.Height(), 32,
-                                                       frame.Width() * BytesPerPixel, SDL_PIXELFORMAT_RGB888),
-                    "a frame"));
+    // Kept while the frame's pixels stay where they are: a new surface would cost SDL a new pixel format and
+    // a new choice of how to copy it, on every frame.
+    SDL_Surface* SurfaceOfFrame() {
+        if (!frameSurface || frameSurface->pixels != frame.Row(0) || frameSurface->w != frame.Width() ||
+            frameSurface->h != frame.Height()) {
+            frameSurface.reset(Checked(
+                SDL_CreateRGBSurfaceWithFormatFrom(frame.Row(0), frame.Width(), frame.Height(), 32,
+                                                   frame.Width() * BytesPerPixel, SDL_PIXELFORMAT_RGB888),
+                "a frame"));
+        }
+        return frameSurface.get();
     }
 
     SDL_Window* window;
     Bitmap frame;
+    Owned<SDL_Surface> frameSurface;
     std::vector<SDL_Rect> places;
 };
 
