@@ -10,14 +10,15 @@
 namespace Engine {
 namespace {
 
-// A visual in front of the world that reports its changes, and whose node, placement, tint, clip and pages
-// are those of the last frame, adds the quads it drew then. One whose quads hid all before them, or that
-// waited for a picture, is drawn anew each time. Answers whether its quads hid all before them.
+// A visual in front of the world that reports its changes, and whose own node (whatever changed below it),
+// placement, tint, clip and pages are those of the last frame, adds the quads it drew then. One whose quads
+// hid all before them, or that waited for a picture, is drawn anew each time. Answers whether its quads hid
+// all before them.
 bool DrawInFront(DrawList& list, const Visual& visual, const Affine& toTarget, const Color& tint) {
     const Node& node = visual.GetNode();
     const std::size_t kept = list.Visuals.Take(visual);
     const bool same =
-        list.Visuals[kept].IsFrom(node.Edition(), toTarget, list.Clip(), tint, list.Textures.Edition());
+        list.Visuals[kept].IsFrom(node.OwnEdition(), toTarget, list.Clip(), tint, list.Textures.Edition());
     if (same && !list.ChecksViews) {
         list.Add(list.Visuals[kept].Drawn);
         return false;
@@ -38,7 +39,7 @@ bool DrawInFront(DrawList& list, const Visual& visual, const Affine& toTarget, c
                                         " would have been repeated from quads that it no longer gives.");
     }
     list.StretchFrom(firstQuad, drawn.Drawn);
-    drawn.Edition = node.Edition();
+    drawn.Edition = node.OwnEdition();
     drawn.ToTarget = toTarget;
     drawn.Clip = clip;
     drawn.Tint = tint;

@@ -173,6 +173,7 @@ void Node::NoteChange() {
     // Only ever counts up, so that no two changes share an edition.
     static std::uint64_t last = 0;
     const std::uint64_t stamp = ++last;
+    ownEdition = stamp;
     for (Node* at = this; at; at = at->parent) at->edition = stamp;
 }
 

@@ -72,7 +72,10 @@ public:
     // visuals that is kept as Drawn. What was drawn from a branch with the same edition, from the same
     // placement of the branch's root, is drawn again the same.
     std::uint64_t Edition() const { return edition; }
-    // Gives the node and every node above it a new edition.
+    // The same for the node alone: it changes with the node's own state and its components, and not with
+    // what lies below it. A visual draws from no other node's state.
+    std::uint64_t OwnEdition() const { return ownEdition; }
+    // Gives the node a new own edition, and the node and every node above it a new edition.
     void NoteChange();
 
     // On an active node the component wakes inside this call.
@@ -157,6 +160,7 @@ private:
     mutable Affine world;
     mutable bool worldIsStale = true;
     std::uint64_t edition = 0;
+    std::uint64_t ownEdition = 0;
 
     bool activeSelf = true;
     bool activeInHierarchy = false;

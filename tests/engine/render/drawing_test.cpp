@@ -322,7 +322,17 @@ TEST_F(Drawing, AnUnchangedImageOrTextInFrontOfTheWorldIsNotDrawnAgain) {
         before = kept;
     }
     Font::SetDefault({});
+
+    // What changes below its node is not the image's own: the image keeps its quads.
+    Node& inner = AddRect(image.GetNode(), "inner").Place({0, 0}, {10, 10}).GetNode();
+    inner.Add<Image>().Sprite = &dot;
+    draw();
+    const int beforeInner = image.Draws;
+    inner.SetLocalScale(Vec2(2));
     before = draw();
+    EXPECT_EQ(image.Draws, beforeInner) << "a change below the image";
+    list.Visuals.Clear();
+    EXPECT_EQ(before, draw()) << "a change below the image: the list that drawing gives";
 
     // A change that its visual keeps to itself goes unseen, and the frame comparison finds it.
     image.Shift = Vec2(50, 0);
