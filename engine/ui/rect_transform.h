@@ -60,6 +60,8 @@ public:
     // telling its changes (Visual::LayoutReportsChanges); 0 otherwise. A branch still at that edition is not
     // laid out again. Every field above tells the node when it changes, and so does the parent's rectangle.
     std::uint64_t SettledEdition = 0;
+    // Which default font that pass laid out under.
+    std::uint64_t SettledFonts = 0;
 
 protected:
     void Awake() override { Refresh(); }

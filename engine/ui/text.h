@@ -21,9 +21,9 @@ public:
         return RaycastTarget && GetRect().ContainsWorldPoint(worldPoint);
     }
     void LayOutAfterChildren() override;
-    // Its measure reads the default font, which tells no node when it changes, so one that fits its words is
-    // laid out every pass.
-    bool LayoutReportsChanges() const override { return !FitWidth && !FitHeight; }
+    // Its measure reads its words, style and rectangle, which tell the node, and the default font, which a
+    // pass of layout looks at itself.
+    bool LayoutReportsChanges() const override { return true; }
 };
 
 }  // namespace Engine

@@ -214,7 +214,7 @@ TEST_F(Layout, AnUnchangedBranchIsPassedOverAndEveryChangeIsLaidOutAsAWholePassW
     const int quiet = live.Quiet->Passes, words = live.Words->Passes, wholeQuiet = whole.Quiet->Passes;
     pass();
     EXPECT_EQ(live.Quiet->Passes, quiet) << "an unchanged branch is passed over";
-    EXPECT_EQ(live.Words->Passes, words + 1) << "a text that fits its words is laid out every pass";
+    EXPECT_EQ(live.Words->Passes, words) << "nor is a text that fits its words";
     EXPECT_EQ(whole.Quiet->Passes, wholeQuiet + 1);
 
     const std::pair<std::string_view, std::function<void(Screenful&)>> changes[] = {
@@ -263,6 +263,7 @@ TEST_F(Layout, AnUnchangedBranchIsPassedOverAndEveryChangeIsLaidOutAsAWholePassW
         {"a canvas over the screen", [](Screenful& s) { s.Inner->Mode = CanvasMode::Overlay; }},
         {"the panel moved", [](Screenful& s) { s.Panel->SetAnchoredPosition({30, -20}); }},
         {"and in place", [](Screenful& s) { s.Inner->Mode = CanvasMode::InPlace; }},
+        {"the default font", [](Screenful&) { Font::SetDefault(Font::ForLanguage("zh_TW")); }},
     };
     for (const auto& [change, make] : changes) {
         make(live);
@@ -273,6 +274,8 @@ TEST_F(Layout, AnUnchangedBranchIsPassedOverAndEveryChangeIsLaidOutAsAWholePassW
                 << change << ", pass " << i;
         }
     }
+    Font::SetDefault({});
+    pass();
     const int still = live.Quiet->Passes;
     live.First->SetSize({10, 10});
     pass();
