@@ -270,27 +270,38 @@ struct TouchingQuads {
 };
 
 // A small part, such as a pulsing dot, touches few of the frame's quads: each band then looks at those only.
-TouchingQuads QuadsTouching(const DrawList& list, const Rect& area) {
-    std::vector<Touching> touching;
+// One walk through the list finds them for every part.
+std::vector<TouchingQuads> QuadsTouching(const DrawList& list, std::span<const Rect> areas) {
+    std::vector<TouchingQuads> found(areas.size());
+    std::vector<Rect> insides(areas.size());
     for (const DrawCall& call : list.Calls()) {
-        const Rect inside = call.Clip.Intersection(area);
-        if (inside.IsEmpty()) continue;
+        std::ranges::transform(areas, insides.begin(),
+                               [&](const Rect& area) { return call.Clip.Intersection(area); });
+        if (std::ranges::all_of(insides, &Rect::IsEmpty)) continue;
         const Bitmap& page = list.Textures.Pages()[static_cast<std::size_t>(call.Page)].Pixels;
         for (const Quad& quad : std::span(list.Quads()).subspan(call.FirstQuad, call.QuadCount)) {
-            if (!quad.Shape.Bounds({Vec2(0), Vec2(1)}).Intersection(inside).IsEmpty())
-                touching.push_back({&quad, &page, call.Clip});
+            const Rect bounds = quad.Shape.Bounds({Vec2(0), Vec2(1)});
+            for (std::size_t index = 0; index < areas.size(); ++index) {
+                if (!bounds.Intersection(insides[index]).IsEmpty())
+                    found[index].Quads.push_back({&quad, &page, call.Clip});
+            }
         }
     }
     // What lies under an opaque quad that fills the part is not seen there.
     constexpr float MostTexels = 128 * 128;
-    const auto hides = [&](const Touching& quad) {
-        return quad.Clip.Intersection(area) == area &&
-               HidesOpaquely(*quad.Quad, *quad.Page, area, MostTexels);
-    };
-    const auto top = std::ranges::find_if(touching.rbegin(), touching.rend(), hides);
-    if (top == touching.rend()) return {std::move(touching)};
-    touching.erase(touching.begin(), std::prev(top.base()));
-    return {std::move(touching), true};
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        const Rect& area = areas[index];
+        std::vector<Touching>& touching = found[index].Quads;
+        const auto hides = [&](const Touching& quad) {
+            return quad.Clip.Intersection(area) == area &&
+                   HidesOpaquely(*quad.Quad, *quad.Page, area, MostTexels);
+        };
+        const auto top = std::ranges::find_if(touching.rbegin(), touching.rend(), hides);
+        if (top == touching.rend()) continue;
+        touching.erase(touching.begin(), std::prev(top.base()));
+        found[index].FirstHides = true;
+    }
+    return found;
 }
 
 // Draws the rows from `top` of the band inside `area`.
@@ -319,13 +330,10 @@ unsigned ThreadsFor(const Rect& area, unsigned bands) {
     return std::min({cores, MostThreads, bands});
 }
 
-// Draws the part band by band, on several threads where it is large.
-void Draw(const DrawList& list, Bitmap& target, const Rect& part, Spans spans) {
-    const Rect area = Rect{glm::floor(part.Min), glm::ceil(part.Max)}.Intersection({Vec2(0), target.Size()});
-    if (area.IsEmpty()) return;
+// Draws the area band by band, on several threads where it is large.
+void Draw(const DrawList& list, Bitmap& target, const Rect& area, const TouchingQuads& quads, Spans spans) {
     const auto bottom = static_cast<int>(area.Max.y);
     std::atomic<int> nextTop = static_cast<int>(area.Min.y);
-    const TouchingQuads quads = QuadsTouching(list, area);
     const auto drawBands = [&] {
         for (int top = 0; (top = nextTop.fetch_add(BandHeight)) < bottom;)
             DrawBand(list, quads, top, area, target, spans);
@@ -338,6 +346,19 @@ void Draw(const DrawList& list, Bitmap& target, const Rect& part, Spans spans) {
     drawBands();
 }
 
+// Draws each part, as whole pixels inside the target.
+void Draw(const DrawList& list, Bitmap& target, std::span<const Rect> parts, Spans spans) {
+    std::vector<Rect> areas;
+    for (const Rect& part : parts) {
+        const Rect area =
+            Rect{glm::floor(part.Min), glm::ceil(part.Max)}.Intersection({Vec2(0), target.Size()});
+        if (!area.IsEmpty()) areas.push_back(area);
+    }
+    const std::vector<TouchingQuads> quads = QuadsTouching(list, areas);
+    for (std::size_t index = 0; index < areas.size(); ++index)
+        Draw(list, target, areas[index], quads[index], spans);
+}
+
 }  // namespace
 
 void Rasterize(const DrawList& list, Bitmap& target) {
@@ -346,11 +367,15 @@ void Rasterize(const DrawList& list, Bitmap& target) {
 }
 
 void Rasterize(const DrawList& list, Bitmap& target, const Rect& part) {
-    Draw(list, target, part, Spans::Quick);
+    Draw(list, target, {&part, 1}, Spans::Quick);
+}
+
+void Rasterize(const DrawList& list, Bitmap& target, std::span<const Rect> parts) {
+    Draw(list, target, parts, Spans::Quick);
 }
 
 void RasterizeTexelByTexel(const DrawList& list, Bitmap& target, const Rect& part) {
-    Draw(list, target, part, Spans::TexelByTexel);
+    Draw(list, target, {&part, 1}, Spans::TexelByTexel);
 }
 
 }  // namespace Engine

@@ -141,13 +141,16 @@ public:
             SDL_UpdateWindowSurface(window);
             return;
         }
-        SDL_Surface* source = SurfaceOfFrame();
-        places.clear();
+        parts.clear();
         for (const Rect& changedPart : changed) {
             const Rect part =
                 Rect{glm::floor(changedPart.Min), glm::ceil(changedPart.Max)}.Intersection(whole);
-            if (part.IsEmpty()) continue;
-            Rasterize(list, frame, part);
+            if (!part.IsEmpty()) parts.push_back(part);
+        }
+        Rasterize(list, frame, parts);
+        SDL_Surface* source = SurfaceOfFrame();
+        places.clear();
+        for (const Rect& part : parts) {
             SDL_Rect from = ToSdl(part);
             places.push_back(ToSdl({part.Min + Vec2(corner), part.Max + Vec2(corner)}));
             SDL_BlitSurface(source, &from, Surface(), &places.back());
@@ -175,6 +178,7 @@ private:
     SDL_Window* window;
     Bitmap frame;
     Owned<SDL_Surface> frameSurface;
+    std::vector<Rect> parts;
     std::vector<SDL_Rect> places;
 };
 

@@ -262,10 +262,8 @@ public:
         const std::vector<Rect> changed = list.ChangedSinceShown();
         if (!changed.empty()) {
             if (shown.Size() != size) shown = Bitmap(size);
-            for (const Rect& part : changed) {
-                Rasterize(list, shown, part);
-                drawnPixels += static_cast<double>(part.Width() * part.Height());
-            }
+            Rasterize(list, shown, changed);
+            for (const Rect& part : changed) drawnPixels += static_cast<double>(part.Width() * part.Height());
             list.MarkShown();
             ++drawn;
         }

@@ -501,10 +501,8 @@ TEST_F(Drawing, APartThatChangedIsDrawnAsTheWholeFrameWouldBe) {
         const std::vector<Rect> changed = list.ChangedSinceShown();
         EXPECT_FALSE(changed.empty()) << change;
         float area = 0;
-        for (const Rect& part : changed) {
-            area += part.Width() * part.Height();
-            Rasterize(list, shown, part);
-        }
+        for (const Rect& part : changed) area += part.Width() * part.Height();
+        Rasterize(list, shown, changed);
         EXPECT_LT(area, 270 * 540 / 8) << change;
         list.MarkShown();
         Bitmap whole;
