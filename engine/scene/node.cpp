@@ -147,7 +147,7 @@ void Node::SetLocalScale(Vec2 value) {
     if (scale == value) return;
     scale = value;
     InvalidateWorld();
-    NoteChange();
+    NoteChange(LayoutReadsScale);
 }
 
 void Node::SetLocalRotation(float degrees) {
@@ -169,12 +169,15 @@ float Node::WorldRotation() const {
     return parent ? parent->WorldRotation() + rotation : rotation;
 }
 
-void Node::NoteChange() {
+void Node::NoteChange(bool seenByLayout) {
     // Only ever counts up, so that no two changes share an edition.
     static std::uint64_t last = 0;
     const std::uint64_t stamp = ++last;
     ownEdition = stamp;
-    for (Node* at = this; at; at = at->parent) at->edition = stamp;
+    for (Node* at = this; at; at = at->parent) {
+        at->edition = stamp;
+        if (seenByLayout) at->layoutEdition = stamp;
+    }
 }
 
 // Below a stale node everything is stale already.

@@ -75,8 +75,14 @@ public:
     // The same for the node alone: it changes with the node's own state and its components, and not with
     // what lies below it. A visual draws from no other node's state.
     std::uint64_t OwnEdition() const { return ownEdition; }
-    // Gives the node a new own edition, and the node and every node above it a new edition.
-    void NoteChange();
+    // The same for what layout reads: every change but a new scale, which no layout step reads but the one
+    // of a node that says so.
+    std::uint64_t LayoutEdition() const { return layoutEdition; }
+    // Set by a component whose layout step reads its own node's scale.
+    bool LayoutReadsScale = false;
+    // Gives the node a new own edition, and the node and every node above it a new edition and layout
+    // edition.
+    void NoteChange() { NoteChange(true); }
 
     // On an active node the component wakes inside this call.
     template <class T, class... Args>
@@ -148,6 +154,7 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void InvalidateWorld();
+    void NoteChange(bool seenByLayout);
     void ComputeWorld() const;
     void Free();
 
@@ -161,6 +168,7 @@ private:
     mutable bool worldIsStale = true;
     std::uint64_t edition = 0;
     std::uint64_t ownEdition = 0;
+    std::uint64_t layoutEdition = 0;
 
     bool activeSelf = true;
     bool activeInHierarchy = false;

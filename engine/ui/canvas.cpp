@@ -77,6 +77,8 @@ bool Canvas::LayoutReportsChanges() const {
 
 void Canvas::Awake() {
     wokenCanvases.emplace_back(this, &GetNode());
+    // Its step sets its scale, so a scale set by hand is laid out again.
+    GetNode().LayoutReadsScale = true;
 }
 
 void Canvas::OnEnable() {

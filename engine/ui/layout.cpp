@@ -43,14 +43,14 @@ std::uint64_t fontsOfPass = 0;
 // it found it, is left so by every later pass until its edition changes: it is passed over until then.
 bool IsSettled(const Node& node) {
     const RectTransform* rect = node.Get<RectTransform>();
-    return rect && rect->SettledEdition == node.Edition() && rect->SettledFonts == fontsOfPass;
+    return rect && rect->SettledEdition == node.LayoutEdition() && rect->SettledFonts == fontsOfPass;
 }
 
 // Lays out the branch, and gives whether all its visuals tell their changes. It keeps the edition that the
 // pass found: a change that the pass makes, or that a parent's later step makes, gives the branch a newer
 // one, and the next pass lays it out again.
 bool LayOutBranch(Node& node) {
-    const std::uint64_t found = node.Edition();
+    const std::uint64_t found = node.LayoutEdition();
     RunStep(node, &Visual::LayOutBeforeChildren);
     bool reports = true;
     for (Node* child : node.Children()) {

@@ -56,9 +56,10 @@ public:
     bool ContainsWorldPoint(Vec2 point) const;
     Vec2 ScreenToLocalPoint(Vec2 screenPoint) const;
 
-    // The node's edition when a pass of layout last left its branch as it found it, with every visual there
-    // telling its changes (Visual::LayoutReportsChanges); 0 otherwise. A branch still at that edition is not
-    // laid out again. Every field above tells the node when it changes, and so does the parent's rectangle.
+    // The node's layout edition when a pass of layout last left its branch as it found it, with every visual
+    // there telling its changes (Visual::LayoutReportsChanges); 0 otherwise. A branch still at that edition
+    // is not laid out again. Every field above tells the node when it changes, and so does the parent's
+    // rectangle.
     std::uint64_t SettledEdition = 0;
     // Which default font that pass laid out under.
     std::uint64_t SettledFonts = 0;

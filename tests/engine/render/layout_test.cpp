@@ -281,6 +281,22 @@ TEST_F(Layout, AnUnchangedBranchIsPassedOverAndEveryChangeIsLaidOutAsAWholePassW
     pass();
     pass();
     EXPECT_EQ(live.Quiet->Passes, still) << "a change beside a branch passes it over";
+    // A pulse that scales a node changes nothing that layout reads.
+    live.Quiet->GetNode().SetLocalScale(Vec2(1.5f));
+    live.Inner->GetNode().SetLocalScale(Vec2(0.5f));
+    pass();
+    EXPECT_EQ(live.Quiet->Passes, still) << "a new scale";
+}
+
+// A canvas over the screen sets its own scale: one set by hand is laid out again, and taken back.
+TEST_F(Layout, ACanvasOverTheScreenTakesBackItsScale) {
+    Node& top = Node::Create("top");
+    Canvas& screen = top.Add<Canvas>(CanvasMode::Overlay);
+    Testing::RunFrames();
+    top.SetLocalScale(Vec2(3));
+    Testing::RunFrames();
+    EXPECT_EQ(top.LocalScale(), Vec2(1));
+    EXPECT_TRUE(screen.LayoutReportsChanges()) << "it is passed over while nothing changes";
 }
 
 TEST_F(Layout, ASliderFillsItsShareAndTakesAnyNumber) {
