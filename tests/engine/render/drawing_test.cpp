@@ -584,6 +584,58 @@ TEST(Rasterizing, GivesThePixelsOfDrawingTexelByTexel) {
     }
 }
 
+// Several parts drawn at once give the pixels of the whole frame, however they lie: overlapping, repeated,
+// empty, past the frame's edges, across a clip, and inside an opaque quad that hides all beneath it.
+TEST(Rasterizing, SeveralPartsAtOnceGiveThePixelsOfTheWholeFrame) {
+    Bitmap art({16, 16});
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            art.Row(y)[x] = (x + y) % 4 ? 0x80ff8000 : Black | static_cast<Pixel>(x * 16);
+    }
+    const Picture patches{art};
+    const Picture solid{Bitmap({4, 4}, Red)};
+    const auto upright = [](Vec2 topLeft, Vec2 size) {
+        return Affine{{size.x, 0}, {0, -size.y}, {topLeft.x, topLeft.y + size.y}};
+    };
+    const Rect all{Vec2(0), Vec2(1)};
+    DrawList list;
+    list.Begin({160, 120});
+    list.Background = Colors::Blue.WithAlpha(0.5f);
+    list.Add(patches, upright({5.5f, 4.2f}, {60, 50}), all, Opaque);
+    list.Add(solid, upright({70, 20}, {60, 60}), all, Opaque);
+    list.Add(patches, upright({100.3f, 50.6f}, {50, 40}), all, 0xc0c0c0c0);
+    list.SetClip({{30, 60}, {120, 110}});
+    list.Add(patches, upright({20.5f, 55.5f}, {120, 60}), all, 0xa0a0a0a0);
+    list.SetClip({Vec2(0), list.TargetSize()});
+    list.Add(solid, upright({140, 0}, {20, 20}), all, 0x80808080);
+
+    Bitmap whole;
+    Rasterize(list, whole);
+    const std::pair<std::string_view, std::vector<Rect>> cases[] = {
+        {"overlapping", {{{10, 10}, {60, 50}}, {{40.5f, 30.2f}, {100, 80}}}},
+        {"repeated", {{{12, 14}, {50, 44}}, {{12, 14}, {50, 44}}}},
+        {"empty and inverted", {{{50, 50}, {50, 70}}, {{90, 90}, {80, 80}}, {{10, 10}, {30, 20}}}},
+        {"past the edges", {{{-20, -20}, {15, 15}}, {{150, 110}, {200, 200}}, {{170, 0}, {200, 10}}}},
+        {"inside an opaque quad", {{{80, 30}, {120, 70}}, {{0, 100}, {20, 120}}}},
+        {"across a clip", {{{25, 55}, {125, 115}}, {{118.5f, 58.5f}, {130, 70}}}},
+        {"many small",
+         {{{1, 1}, {3, 3}}, {{70, 20}, {71, 21}}, {{159, 119}, {160, 120}}, {{100, 60}, {140, 100}}}},
+    };
+    for (const auto& [name, parts] : cases) {
+        Bitmap drawn = whole;
+        for (const Rect& part : parts) {
+            const Rect area =
+                Rect{glm::floor(part.Min), glm::ceil(part.Max)}.Intersection({Vec2(0), drawn.Size()});
+            if (area.IsEmpty()) continue;
+            for (int row = static_cast<int>(area.Min.y); static_cast<float>(row) < area.Max.y; ++row)
+                std::fill(drawn.Row(row) + static_cast<int>(area.Min.x),
+                          drawn.Row(row) + static_cast<int>(area.Max.x), 0x12345678);
+        }
+        Rasterize(list, drawn, parts);
+        EXPECT_TRUE(std::equal(whole.Row(0), whole.Row(120), drawn.Row(0))) << name;
+    }
+}
+
 // A screen that covers the world opaquely is drawn without the world behind it, and gives the same list as
 // the whole tree does, until it stops covering it.
 TEST_F(Drawing, AScreenThatCoversTheWorldIsDrawnWithoutIt) {
