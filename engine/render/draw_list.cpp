@@ -98,8 +98,8 @@ void DrawList::Begin(Vec2Int size) {
     renderingSeconds = 0;
     Textures.Recycle();
     // A text without a font of its own follows the default one, which its node does not hear of.
-    if (!(keptWithFont == Font::Default())) {
-        keptWithFont = Font::Default();
+    if (keptWithFont != Font::DefaultEdition()) {
+        keptWithFont = Font::DefaultEdition();
         Views.clear();
         Visuals.Clear();
     }

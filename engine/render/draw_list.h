@@ -190,7 +190,7 @@ private:
     int missingPictures = 0;
     Commands shown;
     bool shownValid = false;
-    Font keptWithFont;
+    std::uint64_t keptWithFont = 0;
 };
 
 }  // namespace Engine

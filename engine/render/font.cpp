@@ -12,6 +12,8 @@ Font& DefaultFont() {
     return font;
 }
 
+std::uint64_t defaultEdition = 0;
+
 }  // namespace
 
 Font Font::ForLanguage(const std::string& language) {
@@ -38,7 +40,13 @@ const Font& Font::Default() {
 }
 
 void Font::SetDefault(Font font) {
+    if (font == DefaultFont()) return;
     DefaultFont() = std::move(font);
+    ++defaultEdition;
+}
+
+std::uint64_t Font::DefaultEdition() {
+    return defaultEdition;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // How letters look: the typeface, and the outline around them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/color.h"
@@ -21,6 +22,9 @@ struct Font {
     // The font of every text that has none of its own.
     static const Font& Default();
     static void SetDefault(Font font);
+    // Counts the changes of the default font, which tells no text when it changes: what was measured or
+    // drawn under another count is out of date.
+    static std::uint64_t DefaultEdition();
 
     bool operator==(const Font&) const = default;
 };

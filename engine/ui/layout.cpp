@@ -24,26 +24,13 @@ bool VisualsReport(const Node& node) {
     });
 }
 
-// Texts that fit their words measure them with the default font, which tells no node when it changes. Each
-// default font that a pass meets is given a new count, and a branch settled under another one is laid out
-// again.
-std::uint64_t DefaultFontCount() {
-    static Font& seen = *new Font(Font::Default());
-    static std::uint64_t count = 1;
-    if (!(seen == Font::Default())) {
-        seen = Font::Default();
-        ++count;
-    }
-    return count;
-}
-
-std::uint64_t fontsOfPass = 0;
-
 // A branch whose visuals all tell their nodes of a change to what their steps read, and that a pass left as
-// it found it, is left so by every later pass until its edition changes: it is passed over until then.
+// it found it, is left so by every later pass until its edition changes, or the default font that texts
+// fitting their words measure with: it is passed over until then.
 bool IsSettled(const Node& node) {
     const RectTransform* rect = node.Get<RectTransform>();
-    return rect && rect->SettledEdition == node.LayoutEdition() && rect->SettledFonts == fontsOfPass;
+    return rect && rect->SettledEdition == node.LayoutEdition() &&
+           rect->SettledFonts == Font::DefaultEdition();
 }
 
 // Lays out the branch, and gives whether all its visuals tell their changes. It keeps the edition that the
@@ -61,7 +48,7 @@ bool LayOutBranch(Node& node) {
     // A step may have given the node its rectangle.
     if (RectTransform* rect = node.Get<RectTransform>()) {
         rect->SettledEdition = reports ? found : 0;
-        rect->SettledFonts = fontsOfPass;
+        rect->SettledFonts = Font::DefaultEdition();
     }
     return reports;
 }
@@ -85,7 +72,6 @@ float LineLength(float total, std::size_t count, float spacing) {
 }  // namespace
 
 void UpdateLayout(Node& node) {
-    fontsOfPass = DefaultFontCount();
     if (!IsSettled(node)) LayOutBranch(node);
 }
 

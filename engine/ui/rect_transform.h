@@ -61,7 +61,8 @@ public:
     // is not laid out again. Every field above tells the node when it changes, and so does the parent's
     // rectangle.
     std::uint64_t SettledEdition = 0;
-    // Which default font that pass laid out under.
+    // The default font's edition (Font::DefaultEdition) that the pass laid out under: texts that fit their
+    // words measure with it.
     std::uint64_t SettledFonts = 0;
 
 protected:
