@@ -15,7 +15,6 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/host/desktop.h"
-#include "engine/host/display_queue.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/scene_drawing.h"
@@ -32,13 +31,6 @@ constexpr int SmallestHeight = 320;
 // A window that nobody sees is not drawn, and its frames come this seldom: a hidden game should cost next to
 // nothing, yet still hear answers and timers.
 constexpr int HiddenFrameMilliseconds = 250;
-// Asking SDL for the window's events takes a tenth of a frame at rest, most of it in calls to the display's
-// server. While the display sends nothing, SDL is asked this seldom, for what it does on its own clock: a
-// change of focus that it holds back for a moment, a signal to quit, an input method's answer.
-constexpr double QuietPumpSeconds = 0.1;
-// And every frame for this long after the display last sent something, so that whatever follows an event on
-// SDL's own clock comes as soon as ever.
-constexpr double BusyPumpSeconds = 1;
 
 // Unlike the steady clock, this one counts through a suspend of the machine.
 double SecondsSinceBoot() {
@@ -189,23 +181,6 @@ struct WindowHost::Window {
         }
     }
 
-    // Takes the events that SDL has queued, after asking the window system for its own when it may have some.
-    void ReadEvents() {
-        const double now = SecondsSinceBoot();
-        if (Queue.MayHoldEvents()) LastNews = now;
-        if (now - LastNews < BusyPumpSeconds || now - LastPump >= QuietPumpSeconds) {
-            SDL_PumpEvents();
-            LastPump = now;
-        }
-        for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
-            try {
-                OnEvent(event);
-            } catch (...) {
-                Log::Exception(std::current_exception());
-            }
-        }
-    }
-
     // A display that waits for its own refresh has mostly used the time up already.
     void SleepUntilFrameIsDue() {
         if (Minimized) {
@@ -222,7 +197,6 @@ struct WindowHost::Window {
     Subscription Display = OpenDisplay();
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> Native;
     std::unique_ptr<SdlBackend> Backend = SdlBackend::Create(Native.get());
-    DisplayQueue Queue{Native.get()};
     Subscription Sound = AudioMixer::OpenDevice();
     DrawList List;
     bool Minimized = false;
@@ -231,9 +205,6 @@ struct WindowHost::Window {
     Vec2Int ShownOutput{0};
     double LastFrame = SecondsSinceBoot();
     double Due = 0;
-    // When SDL was last asked for the window system's events, and when the display last had some.
-    double LastPump = 0;
-    double LastNews = 0;
 };
 
 WindowHost::WindowHost(const std::string& title, const std::filesystem::path& icon)
@@ -247,7 +218,13 @@ WindowHost::~WindowHost() {
 
 double WindowHost::BeginFrame() {
     window->SleepUntilFrameIsDue();
-    window->ReadEvents();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        try {
+            window->OnEvent(event);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
     const double now = SecondsSinceBoot();
     return now - std::exchange(window->LastFrame, now);
 }
