@@ -8,6 +8,7 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/font.h"
 #include "engine/render/texture_pages.h"
 
@@ -165,8 +166,11 @@ public:
     std::vector<DrawnView> Views;
     // The same for the visuals in front of the world that report their changes; see DrawScene.
     DrawnVisuals Visuals;
+    // The order of what lies in front of the world, in the frame in which it was last collected.
+    OverlayOrderMemory OverlayOrder;
     // Walks every view and draws every such visual, and throws where one that would have been drawn from
-    // the frame before gives other quads now. For tests of the game as a whole.
+    // the frame before gives other quads now, or where the order in front of the world taken from the frame
+    // before differs from the one walked now. For tests of the game as a whole.
     bool ChecksViews = false;
 
 private:

@@ -24,11 +24,16 @@ void ForEachLiveVisual(const Node& node, Visit visit) {
     }
 }
 
-void Collect(const Node& node, VisualState state, std::vector<DrawItem>& items, bool* allReport) {
+// Walks the node's branch into `items`. With `memory`, each branch below it is taken from the frame before
+// where it holds still, and recorded for the next; `allReport` then tells whether the branch's order is known
+// to its edition (OrderReportsChanges), and otherwise whether all of its drawing is (ReportsChanges).
+void Collect(const Node& node, VisualState state, std::vector<DrawItem>& items, bool* allReport,
+             OverlayOrderMemory* memory) {
     state.Group = nullptr;
+    bool reports = true;
     ForEachLiveVisual(node, [&](const Visual& visual) {
         visual.Affect(state);
-        if (allReport && !visual.ReportsChanges()) *allReport = false;
+        reports = reports && (memory ? visual.OrderReportsChanges() : visual.ReportsChanges());
     });
 
     const std::size_t first = items.size();
@@ -39,8 +44,22 @@ void Collect(const Node& node, VisualState state, std::vector<DrawItem>& items, 
                          state.Alpha, state.Overlay, state.CatchesPointer});
     });
     for (const Node* child : node.Children()) {
-        if (child->ActiveInHierarchy()) Collect(*child, state, items, allReport);
+        if (!child->ActiveInHierarchy()) continue;
+        if (!memory) {
+            Collect(*child, state, items, &reports, nullptr);
+            continue;
+        }
+        if (const auto recalled = memory->Recall(*child, state)) {
+            items.insert(items.end(), recalled->begin(), recalled->end());
+            continue;
+        }
+        const std::size_t childFirst = items.size();
+        bool childReports = true;
+        Collect(*child, state, items, &childReports, memory);
+        memory->Keep(std::span(items).subspan(childFirst), childReports);
+        reports = reports && childReports;
     }
+    if (allReport && !reports) *allReport = false;
 
     if (!state.Group) return;
     // With one key for all of them, every later stable sort keeps the members together and in this order.
@@ -90,6 +109,64 @@ std::optional<VisualState> InheritedState(const Node& node) {
 
 }  // namespace
 
+std::optional<std::span<const DrawItem>> OverlayOrderMemory::Recall(const Node& root,
+                                                                    const VisualState& handed) {
+    VisualState state = handed;
+    // Each node sorts its own group afresh.
+    state.Group = nullptr;
+    // A canvas above hands down its sorting, which may change without telling the branch.
+    const std::uint64_t shared = state.Shared ? KeyOf(*state.Shared, state.Overlay) : 0;
+    const Affine& world = root.World();
+    if (next >= before.size() || before[next].Root != &root) {
+        const auto found = std::ranges::find(before, &root, &Branch::Root);
+        next = static_cast<std::size_t>(found - before.begin());
+    }
+    const std::size_t at = next;
+    const bool same = at < before.size() && before[at].Kept && before[at].Edition == root.Edition() &&
+                      before[at].Handed == state && before[at].SharedKey == shared &&
+                      before[at].World == world;
+    if (!same) {
+        if (at < before.size()) ++next;
+        open.push_back(now.size());
+        now.push_back({&root, root.Edition(), world, state, shared});
+        return std::nullopt;
+    }
+    // The records below it come with it, so that the next frame finds them should it change.
+    next = at + before[at].Records;
+    for (std::size_t index = at; index < next; ++index) {
+        Branch& record = now.emplace_back(before[index]);
+        const std::span items = std::span(beforeItems).subspan(record.First, record.Count);
+        record.First = nowItems.size();
+        nowItems.insert(nowItems.end(), items.begin(), items.end());
+    }
+    return std::span(beforeItems).subspan(before[at].First, before[at].Count);
+}
+
+void OverlayOrderMemory::Keep(std::span<const DrawItem> items, bool kept) {
+    const std::size_t index = open.back();
+    open.pop_back();
+    Branch& record = now[index];
+    record.Records = now.size() - index;
+    record.Kept = kept;
+    if (!kept) return;
+    record.First = nowItems.size();
+    record.Count = items.size();
+    nowItems.insert(nowItems.end(), items.begin(), items.end());
+}
+
+void OverlayOrderMemory::NextFrame() {
+    std::swap(now, before);
+    std::swap(nowItems, beforeItems);
+    now.clear();
+    nowItems.clear();
+    open.clear();
+    next = 0;
+}
+
+void OverlayOrderMemory::Clear() {
+    *this = {};
+}
+
 void AddOverlaySource(const Visual& source) {
     OverlaySources().push_back(&source);
 }
@@ -98,7 +175,9 @@ void RemoveOverlaySource(const Visual& source) {
     std::erase(OverlaySources(), &source);
 }
 
-std::optional<std::vector<DrawItem>> CollectOverlayOrder(std::span<Node* const> roots) {
+std::optional<std::vector<DrawItem>> CollectOverlayOrder(std::span<Node* const> roots,
+                                                         OverlayOrderMemory* memory) {
+    if (memory) memory->NextFrame();
     std::vector<std::pair<std::vector<std::size_t>, const Node*>> starts;
     for (const Visual* source : OverlaySources()) {
         const Node& node = source->GetNode();
@@ -117,7 +196,7 @@ std::optional<std::vector<DrawItem>> CollectOverlayOrder(std::span<Node* const> 
         walked = &place;
         const std::optional<VisualState> state = InheritedState(*node);
         if (!state) return std::nullopt;
-        Collect(*node, *state, items, nullptr);
+        Collect(*node, *state, items, nullptr, memory);
     }
     Sort(items);
     return items;
@@ -126,7 +205,7 @@ std::optional<std::vector<DrawItem>> CollectOverlayOrder(std::span<Node* const> 
 std::vector<DrawItem> CollectDrawOrder(std::span<Node* const> roots, bool* allReport) {
     std::vector<DrawItem> items;
     for (const Node* root : roots) {
-        if (root->ActiveInHierarchy()) Collect(*root, {}, items, allReport);
+        if (root->ActiveInHierarchy()) Collect(*root, {}, items, allReport, nullptr);
     }
     Sort(items);
     return items;

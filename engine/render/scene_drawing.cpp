@@ -87,7 +87,13 @@ void DrawScene(DrawList& list, Vec2Int targetSize) {
     const Affine worldToTarget = screenToTarget * Camera::MainWorldToScreen();
     BeginScene(list, targetSize);
     if (list.WorldWasHidden) {
-        const std::optional<std::vector<DrawItem>> front = CollectOverlayOrder(Node::TopLevel());
+        const std::optional<std::vector<DrawItem>> front =
+            CollectOverlayOrder(Node::TopLevel(), &list.OverlayOrder);
+        if (list.ChecksViews && front != CollectOverlayOrder(Node::TopLevel())) {
+            throw InvalidOperationException(
+                "The order in front of the world would have come from branches "
+                "that no longer give it.");
+        }
         if (front && DrawItems(list, *front, worldToTarget, screenToTarget, Colors::White)) return;
         BeginScene(list, targetSize);
     }

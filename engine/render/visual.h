@@ -23,6 +23,8 @@ struct VisualState {
     const Engine::Sorting* Shared = nullptr;
     // Set for the one node whose subtree is sorted among itself and then placed as a whole.
     const Engine::Sorting* Group = nullptr;
+
+    bool operator==(const VisualState&) const = default;
 };
 
 class Visual : public Component {
@@ -33,6 +35,9 @@ public:
     // Whether everything its drawing and its effect on the nodes below read is known to its node's edition:
     // its fields that drawing reads are Drawn, or are set only through calls that tell the node.
     virtual bool ReportsChanges() const { return false; }
+    // Whether its place in the order of drawing, and what it hands down to the nodes below, are known to its
+    // node's edition, as ReportsChanges is for the whole of its drawing.
+    virtual bool OrderReportsChanges() const { return ReportsChanges(); }
 
     // Null for a visual that draws nothing itself.
     virtual const Engine::Sorting* OwnSorting() const { return nullptr; }
@@ -62,6 +67,9 @@ public:
     Drawn<Engine::Sorting> Sorting{this};
 
     const Engine::Sorting* OwnSorting() const final { return &Sorting.Get(); }
+    // Its sorting is Drawn, and it hands nothing down.
+    void Affect(VisualState&) const final {}
+    bool OrderReportsChanges() const final { return true; }
 };
 
 // Sorts the renderers at and below its node among themselves, and draws them together at its own place.

@@ -61,6 +61,8 @@ public:
     void Affect(VisualState& state) const override {
         state.Clip = state.Clip.Intersection(GetRect().WorldRect());
     }
+    // Its rectangle tells the node, and its place in the world is that of its node.
+    bool OrderReportsChanges() const override { return true; }
 };
 
 }  // namespace Engine

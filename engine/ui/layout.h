@@ -23,6 +23,8 @@ public:
 
     // Its fields, its rectangle and those of its children tell the node.
     bool LayoutReportsChanges() const final { return true; }
+    // It draws nothing and hands nothing down; what it does to the children's places tells their nodes.
+    bool OrderReportsChanges() const final { return true; }
 
 protected:
     // The children that it places, each now anchored at a point. Valid until the next call.

@@ -341,6 +341,81 @@ TEST_F(Drawing, AnUnchangedImageOrTextInFrontOfTheWorldIsNotDrawnAgain) {
     EXPECT_THAT([&] { draw(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("canvas/panel/image")));
 }
 
+// The order in front of the world is taken from the frame before for each branch that held still, and a
+// change anywhere, or one above the branch that it cannot hear of, gives the order that a walk gives.
+TEST_F(Drawing, TheOrderInFrontOfTheWorldFollowsEveryChangeOfTheBranchesKept) {
+    // Counts the times that a walk goes through its node.
+    struct Walked : Visual {
+        void Affect(VisualState&) const override { ++Walks; }
+        bool OrderReportsChanges() const override { return true; }
+        mutable int Walks = 0;
+    };
+    Canvas& front = AddCanvas(root, "front", CanvasMode::Overlay, {"UI", 5});
+    AddCanvas(root, "back", CanvasMode::Overlay, {"UI", 1});
+    Node& panel = AddRect(front.GetNode(), "panel").Place({0, 0}, {800, 1600}).GetNode();
+    Node& still = AddRect(panel, "still").Place({0, 0}, {400, 400}).GetNode();
+    const Walked& walked = still.Add<Walked>();
+    AddImage(still, "first", &Sprite::White());
+    AddImage(still, "second", &Sprite::White());
+    Node& grouped = AddRect(panel, "grouped").Place({0, 300}, {100, 100}).GetNode();
+    grouped.Add<SortingGroup>(Sorting{"UI", 2});
+    Image& inGroup = AddImage(grouped, "inGroup", &Sprite::White());
+    AddImage(grouped, "besideIt", &Sprite::White());
+    Node& moving = AddImage(panel, "moving", &Sprite::White()).GetNode();
+    Node* made = nullptr;
+
+    // A frame's order as the window takes it, and as a walk through every branch gives it.
+    OverlayOrderMemory memory;
+    const auto orders = [&] {
+        Testing::RunFrames();
+        const std::optional<std::vector<DrawItem>> taken = CollectOverlayOrder(Node::TopLevel(), &memory);
+        const std::optional<std::vector<DrawItem>> walkedThrough = CollectOverlayOrder(Node::TopLevel());
+        EXPECT_TRUE(taken && walkedThrough);
+        return std::pair(taken.value_or(std::vector<DrawItem>{}),
+                         walkedThrough.value_or(std::vector<DrawItem>{}));
+    };
+    const auto [first, firstWalked] = orders();
+    EXPECT_EQ(first, firstWalked);
+    EXPECT_EQ(first.size(), 5);
+    // The whole panel held still; then a sibling of the still branch moves.
+    orders();
+    moving.Get<RectTransform>()->SetAnchoredPosition({10, 0});
+    const int walks = walked.Walks;
+    const auto [next, nextWalked] = orders();
+    EXPECT_EQ(next, nextWalked);
+    EXPECT_EQ(walked.Walks, walks + 1)
+        << "a branch that held still is not walked, but for the walk that checks it";
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a moved sibling", [&] { moving.Get<RectTransform>()->SetAnchoredPosition({20, 0}); }},
+        {"an order in a group", [&] { inGroup.Sorting = Sorting{"UI", 9}; }},
+        {"the group's own order", [&] { grouped.Get<SortingGroup>()->Sorting = Sorting{"UI", -3}; }},
+        {"the canvas's sorting, which tells no node", [&] { front.Sorting = Sorting{"UI", -1}; }},
+        {"siblings in another order", [&] { still.SetAsLastSibling(); }},
+        {"a node made inactive", [&] { still.Children()[0]->SetActive(false); }},
+        {"and active", [&] { still.Children()[0]->SetActive(true); }},
+        {"an image switched off", [&] { inGroup.SetEnabled(false); }},
+        {"and on", [&] { inGroup.SetEnabled(true); }},
+        {"a mask in the branch kept", [&] { still.Add<RectMask>(); }},
+        {"the parent moved, and the mask with it",
+         [&] { panel.Get<RectTransform>()->SetAnchoredPosition({-30, 0}); }},
+        {"a fade above", [&] { panel.Add<CanvasGroup>().Alpha = 0.5f; }},
+        {"the fade changed, which tells no node", [&] { panel.Get<CanvasGroup>()->Alpha = 0.25f; }},
+        {"a mask above", [&] { panel.Add<RectMask>(); }},
+        {"the mask moved", [&] { panel.Get<RectTransform>()->SetAnchoredPosition({30, 0}); }},
+        {"a node made", [&] { made = &AddImage(still, "made", &Sprite::White()).GetNode(); }},
+        {"and destroyed", [&] { made->Destroy(); }},
+        {"a branch moved to another parent", [&] { grouped.SetParent(&still); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const auto [taken, walkedThrough] = orders();
+        EXPECT_EQ(taken, walkedThrough) << change;
+        const auto [later, laterWalked] = orders();
+        EXPECT_EQ(later, laterWalked) << change << ", a frame later";
+    }
+}
+
 // A view whose sprite is not made yet is walked until it is, so that the sprite shows once made.
 TEST_F(Drawing, AViewWaitsForNoPictureAndShowsItOnceMade) {
     Node& stage = root.AddChild("stage");
