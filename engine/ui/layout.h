@@ -24,6 +24,7 @@ public:
     // Its fields, its rectangle and those of its children tell the node.
     bool LayoutReportsChanges() const final { return true; }
     // It draws nothing and hands nothing down; what it does to the children's places tells their nodes.
+    void Affect(VisualState&) const final {}
     bool OrderReportsChanges() const final { return true; }
 
 protected:
