@@ -134,10 +134,8 @@ std::optional<std::span<const DrawItem>> OverlayOrderMemory::Recall(const Node& 
     // The records below it come with it, so that the next frame finds them should it change.
     next = at + before[at].Records;
     for (std::size_t index = at; index < next; ++index) {
-        Branch& record = now.emplace_back(before[index]);
-        const std::span items = std::span(beforeItems).subspan(record.First, record.Count);
-        record.First = nowItems.size();
-        nowItems.insert(nowItems.end(), items.begin(), items.end());
+        const std::span items = std::span(beforeItems).subspan(before[index].First, before[index].Count);
+        KeepItems(now.emplace_back(before[index]), items);
     }
     return std::span(beforeItems).subspan(before[at].First, before[at].Count);
 }
@@ -148,7 +146,10 @@ void OverlayOrderMemory::Keep(std::span<const DrawItem> items, bool kept) {
     Branch& record = now[index];
     record.Records = now.size() - index;
     record.Kept = kept;
-    if (!kept) return;
+    if (kept) KeepItems(record, items);
+}
+
+void OverlayOrderMemory::KeepItems(Branch& record, std::span<const DrawItem> items) {
     record.First = nowItems.size();
     record.Count = items.size();
     nowItems.insert(nowItems.end(), items.begin(), items.end());
@@ -161,10 +162,6 @@ void OverlayOrderMemory::NextFrame() {
     nowItems.clear();
     open.clear();
     next = 0;
-}
-
-void OverlayOrderMemory::Clear() {
-    *this = {};
 }
 
 void AddOverlaySource(const Visual& source) {

@@ -23,9 +23,10 @@ struct DrawItem {
 };
 
 // What the order in front of the world held in the frame before, branch by branch. A branch whose edition and
-// placement, and the state handed down to it, are those of then, and whose live visuals all report their
-// changes, holds the same items again, and is not walked. Records are looked for in the order they were made,
-// so that a frame walked as the one before finds each at once.
+// placement, the state handed down to it and the sorting of the canvas above are those of then, and whose
+// live visuals all say that their place in the order is known to the edition, holds the same items again, and
+// is not walked. Records are looked for in the order they were made, so that a frame walked as the one before
+// finds each at once.
 class OverlayOrderMemory {
 public:
     // Begins this frame's record of a branch, and gives its items of the frame before if they hold still.
@@ -35,7 +36,6 @@ public:
     void Keep(std::span<const DrawItem> items, bool kept);
 
     void NextFrame();
-    void Clear();
 
 private:
     struct Branch {
@@ -51,6 +51,9 @@ private:
         // The records of the branch, its own and those below it, which follow it.
         std::size_t Records = 1;
     };
+
+    // Copies the items into this frame's and notes where they lie.
+    void KeepItems(Branch& record, std::span<const DrawItem> items);
 
     std::vector<Branch> now, before;
     std::vector<DrawItem> nowItems, beforeItems;
