@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/program.h"
+#include "engine/core/random.h"
 #include "engine/host/data_folder.h"
 #include "engine/host/headless_host.h"
 #include "engine/scene/frame_loop.h"
@@ -31,6 +32,10 @@ Task<bool> Play(int stage, int seed, Autoplay::Style style) {
 
 // True when every stage was won at least once, and none after the tutorial was won by doing nothing.
 Task<bool> Measure(Options options) {
+    // The lobby draws its panels from the shared generator, and builds their fields over the frames that
+    // follow, so what it drew would shift every play's draws. Seeded from the start, a run is the same each
+    // time.
+    Random::SeedAll(0);
     co_await Autoplay::LoadOfflineGame();
     Autoplay::SkipIntroductions();
     co_await Autoplay::OpenGameScene();
