@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A file of the device that stops the game before its window opens is named in a box the player sees, not only
-# on the standard error, and the game ends once the box is closed.
+# on the standard error, and the game ends once the box is closed. Under Xvfb the box is the library's own, drawn
+# with the X server's core fonts; without them it would hand over to a desktop helper, which a bare Xvfb lacks.
 set -euo pipefail
 game=$1
 if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"; fi
@@ -13,10 +14,11 @@ fail() {
     exit 1
 }
 
-# The box's window, once it is there; none when the game has ended.
+# The box's window, once it is there; none when the game has ended. A window that closes while the tree is read
+# makes xwininfo fail, and the next look sees it as it is.
 box() {
     for _ in $(seq 120); do
-        window=$(xwininfo -root -tree | awk '/"File error"/ { print $1; exit }')
+        window=$(xwininfo -root -tree 2>/dev/null | awk '/"File error"/ { print $1; exit }')
         [[ -n $window ]] && return 0
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.5
@@ -34,15 +36,7 @@ for file in preferences.json services/services.sqlite; do
     device=$folder/$(basename "$file")
     mkdir -p "$device/$file"
     start "$device"
-    # On a loaded machine the desktop's box now and then fails to open, which the game logs; a second start
-    # must show it.
-    if ! box; then
-        grep -q "could not be shown" "$device.log" || fail "no box named $file: $(tail -n 1 "$device.log")"
-        echo "damage_in_a_box: the box for $file failed to open once: $(tail -n 1 "$device.log")" >&2
-        wait "$pid" || true
-        start "$device"
-        box || fail "no box named $file: $(tail -n 1 "$device.log")"
-    fi
+    box || fail "no box named $file: $(tail -n 1 "$device.log")"
     xdotool key --window "$window" Return 2>/dev/null
     status=0
     wait "$pid" || status=$?
