@@ -42,7 +42,8 @@ std::string EarlyText(std::string_view key) {
 // The size of the download that the player agreed to.
 std::int64_t announcedTotal = 0;
 
-// Any answer but yes quits the game, which cannot run without its tables.
+// Any answer but yes quits the game, which cannot run without its tables. Closing the question quits too: the
+// refused download would end the start-up, and the title would have nothing to offer who declined it.
 Task<bool> ConfirmDownload(DownloadConfirmHandler::ConfirmContext context) {
     std::int64_t total = 0;
     for (const auto& target : context.DownloadTargets) total += target.Size;
@@ -81,7 +82,8 @@ Task<> HandOutTables(std::shared_ptr<const ResourceLoader> loader) {
     co_await LocalizationManager::Instance().LoadNimbraTable(std::move(texts));
 }
 
-// There is no way past this popup: however it ends, the game quits.
+// There is no way past this popup: however it ends, the game quits. Closing it quits too, since the start-up
+// has ended and the title would stay with nothing to press.
 Task<> AskForUpdate() {
     SimplePopup& popup = PopupManager::Instance().OpenPopup<SimplePopup>();
     popup.Show("Duplicate_Account_Notice",

@@ -179,7 +179,7 @@ void GameDataManager::FailStage(bool giveup, int lastWave, int totalWave, int pl
 void GameDataManager::InitStage() {
     const std::optional<PlayingData> playing = StageDataStorage().PlayingData;
     if (!playing) return;
-    // The point that the play costs charges from the play's start, unless the clock has gone on since.
+    // The later of the two: a point that recharged while the play ran has been counted once already.
     DateTime& chargeStart = ItemDataStorage().StartTimeStamina;
     chargeStart = std::max(chargeStart, playing->StartTime);
 

@@ -50,7 +50,9 @@ Task<> TableDataManager::Load(std::shared_ptr<Korvin::Table::IDataServiceLoader>
     tableDataCenter = loadedSets.emplace_back(TableService::GetDataCenter()).get();
 }
 
-// Were the guard left set, a retry would pass for a success.
+// It ends the start-up rather than go on with the old tables or none: no screen can be drawn without its
+// rows, and the start-up's failure popup offers the reload. Were the guard left set, a retry would pass for a
+// success.
 void TableDataManager::FailLoad() {
     isInit = false;
     const std::string message = "LoadTableData Failed : " + ErrorMessage(std::current_exception());

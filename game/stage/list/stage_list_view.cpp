@@ -58,6 +58,8 @@ void StageListView::Update() {
     if (!isInit || uiStages.empty()) return;
     if (MinStage() > 1 && ContentX() >= -StageUI::Size.x)
         Run(AddStages(GetStages(MinStage() - PageLength, PageLength), true));
+    // Measured from the last card, not from the list's start: the next cards come once the last one is
+    // within half a card of the middle, where the card after it would show.
     const bool isNearEnd = ContentX() <= TargetOf(*uiStages.back()) + StageUI::Size.x / 2;
     if (isNearEnd && MaxStage() < Data::TableDataManager::Instance().GetLastStageNumber())
         Run(AddStages(GetStages(MaxStage(), PageLength), false));

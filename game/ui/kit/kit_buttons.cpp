@@ -11,6 +11,13 @@ void FitLabel(Text& label, float leftMargin) {
     label.GetRect().Stretch({leftMargin, 0, FaceMargins.Right, 0}).SetAnchors({0, 0.23f}, {1, 0.88f});
 }
 
+// A kit button clicks however long it is pressed, so that a slow click of the mouse is never lost: of the
+// game's buttons only the slots of the item bar hold, and they set their own time.
+UIButton& ClickOnly(UIButton& button) {
+    button.HoldDuration = 0;
+    return button;
+}
+
 // The face shrinks inside the button, whose own rectangle keeps catching the pointer.
 UIButton& AddButton(Node& parent, std::string name, Tone tone, Vec2 size) {
     constexpr std::array sprites{"button_green", "button_blue",   "button_red",
@@ -18,9 +25,7 @@ UIButton& AddButton(Node& parent, std::string name, Tone tone, Vec2 size) {
     Node& node = AddFill(parent, std::move(name), Colors::Clear).GetRect().Place({0, 0}, size).GetNode();
     Node& face = AddImage(node, "face", RequireSprite(sprites[static_cast<int>(tone)])).GetNode();
     node.Add<GrayScaleUI>().Objects = {&face};
-    UIButton& button = node.Add<UIButtonTween>(face);
-    button.HoldDuration = 0;
-    return button;
+    return ClickOnly(node.Add<UIButtonTween>(face));
 }
 
 }  // namespace
@@ -40,14 +45,11 @@ UIButton& IconButton(Node& parent, std::string name, Tone tone, std::string_view
 }
 
 UIButton& MakeButton(Node& node) {
-    UIButton& button = node.Add<UIButtonTween>(node);
-    button.HoldDuration = 0;
-    return button;
+    return ClickOnly(node.Add<UIButtonTween>(node));
 }
 
 UIButton& TouchArea(Node& parent, std::string name) {
-    UIButton& button = AddFill(parent, std::move(name), Colors::Clear).GetNode().Add<UIButton>();
-    button.HoldDuration = 0;
+    UIButton& button = ClickOnly(AddFill(parent, std::move(name), Colors::Clear).GetNode().Add<UIButton>());
     button.DontPlaySound = true;
     return button;
 }

@@ -10,7 +10,7 @@ namespace Brackmoor::Game {
 namespace {
 
 constexpr float PressSeconds = 0.5f, DragSeconds = 1.5f;
-// It stands beside the start button's label, and does not cover it.
+// Fitted to this game's start button: the finger stands beside its label and does not cover it.
 constexpr Vec2 BesideLabel{230, -30};
 
 }  // namespace
