@@ -77,6 +77,14 @@ void BasePopup::Choose(bool result, std::function<void()> action, bool close) {
     if (close && showing == showings) BasePopup::OnClickClose();
 }
 
+// The result is held aside, so that the close does not give the one without a choice.
+void BasePopup::CloseThenChoose(bool result, std::function<void()> action) {
+    const std::optional<CompletionSource<bool>> pending = std::exchange(taskResult, std::nullopt);
+    BasePopup::OnClickClose();
+    if (action) action();
+    if (pending) pending->TrySetResult(result);
+}
+
 void BasePopup::StartTasking() {
     ++showings;
     const auto replaced = std::exchange(taskResult, CompletionSource<bool>());

@@ -49,6 +49,9 @@ protected:
     // What a button does: gives the result, runs the action, and closes the popup, unless the waiter or the
     // action has shown it anew.
     void Choose(bool result, std::function<void()> action = {}, bool close = true);
+    // The other order: the popup closes and the action runs before the waiter hears the result, so that what
+    // the waiter does next finds both done.
+    void CloseThenChoose(bool result, std::function<void()> action);
 
     // Null for a popup that does not animate. It plays "Show" on opening and "Hide" on closing.
     Animator* ani = nullptr;

@@ -47,7 +47,7 @@ void ReviewPopup::ShowStar(int count) {
 void ReviewPopup::OnClickedConfirm() {
     if (starCount == 0) return;
     if (starCount == MostStars) ApplicationTasks().Start(KorvinPackageManager::LaunchReviewFlow());
-    Choose(true, [stars = starCount] { EventLogManager::SendEventLog_Review(stars); });
+    CloseThenChoose(true, [stars = starCount] { EventLogManager::SendEventLog_Review(stars); });
 }
 
 }  // namespace Brackmoor::Game

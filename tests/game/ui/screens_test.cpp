@@ -26,6 +26,12 @@ using Data::ItemKind;
 using Testing::Await;
 using Testing::RunSeconds;
 
+// Whether the popup had begun to close when its waiter went on.
+Task<> RecordClosingAtTheResult(ReviewPopup* popup, bool* isClosing) {
+    co_await popup->AwaitResult();
+    *isClosing = popup->IsClosing();
+}
+
 class Screens : public Testing::UiTest {
 protected:
     static void ClearStages(int count) {
@@ -153,6 +159,18 @@ TEST_F(Screens, AReviewNeedsAStarButCanBeLeftWithout) {
         Tap(rates ? "buttonConfirm" : "buttonClose");
         EXPECT_EQ(Await(std::move(result)), rates);
     }
+}
+
+// What the lobby does once the review has its result opens other popups: this one is on its way out by then.
+TEST_F(Screens, AReviewIsClosedBeforeItsWaiterGoesOn) {
+    ReviewPopup& popup = Open<ReviewPopup>();
+    popup.Show();
+    bool isClosing = false;
+    const Task<> waiter = RecordClosingAtTheResult(&popup, &isClosing);
+    Tap("star4");
+    Tap("buttonConfirm");
+    ASSERT_TRUE(waiter.IsDone());
+    EXPECT_TRUE(isClosing);
 }
 
 TEST_F(Screens, OnlyFiveStarsOpenTheStoresReview) {
