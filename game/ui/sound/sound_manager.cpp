@@ -93,28 +93,34 @@ void SoundManager::StopAllEffect() {
 }
 
 void SoundManager::PlayBGM(BGM kind, float duration, bool loop) {
-    if (kind == currentBGM) return;
-    PlayBGM(MusicClip(kind), duration, loop);
-    currentBGM = kind;
+    if (kind != currentBGM && SwitchMusic(MusicClip(kind), duration, loop)) currentBGM = kind;
 }
 
-// Asking for the clip that is fading out brings it straight back.
 void SoundManager::PlayBGM(const AudioClip* clip, float duration, bool loop) {
-    StopAllRoutines();
-    volumeTween.Kill();
-    currentBGM = BGM::None;
-    audioSourceBGM->SetVolume(1);
-    if (audioSourceBGM->IsPlaying() && audioSourceBGM->Clip == clip) return;
+    if (SwitchMusic(clip, duration, loop)) currentBGM = BGM::None;
+}
 
+// The clip that plays already goes on as it is, at the volume it was tuned to, unless a fade was under way:
+// cut short, that fade would leave it part-faded for good, so it comes back at full volume.
+bool SoundManager::SwitchMusic(const AudioClip* clip, float duration, bool loop) {
+    const bool wasFading = IsRunning(fading);
+    StopAllRoutines();
+    const bool keepsPlaying = audioSourceBGM->IsPlaying() && audioSourceBGM->Clip == clip;
+    if (keepsPlaying && !wasFading) return false;
+
+    volumeTween.Kill();
+    audioSourceBGM->SetVolume(1);
+    if (keepsPlaying) return true;
     audioSourceBGM->Loop = loop;
     audioSourceBGM->Seek(0);
-    StartRoutine(SwitchTo(clip, audioSourceBGM->IsPlaying() ? duration : 0));
+    fading = StartRoutine(SwitchTo(clip, audioSourceBGM->IsPlaying() ? duration : 0));
+    return true;
 }
 
 void SoundManager::StopBGM(float duration) {
     StopAllRoutines();
     currentBGM = BGM::None;
-    StartRoutine(FadeAndStop(duration));
+    fading = StartRoutine(FadeAndStop(duration));
 }
 
 Task<> SoundManager::FadeTo(float volume, float duration) {
@@ -172,8 +178,13 @@ void SoundManager::SetVolumeSFX(float volume) {
     SetLevel(AudioBus::Effects, volumeSFX = volume);
 }
 
+// Switching effects back on leaves the level alone while the player has them off.
 void SoundManager::SetVolumeSFXForAWhile(bool on) {
-    SetLevel(AudioBus::Effects, on && GetSFX() ? 1 : 0);
+    if (!on) {
+        SetLevel(AudioBus::Effects, 0);
+    } else if (GetSFX()) {
+        SetLevel(AudioBus::Effects, 1);
+    }
 }
 
 }  // namespace Brackmoor::Game

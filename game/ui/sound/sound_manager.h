@@ -33,7 +33,8 @@ public:
     void StopEffect(const std::string& id);
     void StopAllEffect();
 
-    // `duration` is the length of the fade out, and again of the fade in, in game time.
+    // `duration` is the length of the fade out, and again of the fade in, in game time. Asking for the clip
+    // that plays already changes nothing.
     void PlayBGM(BGM kind, float duration, bool loop = true);
     void PlayBGM(const AudioClip* clip, float duration, bool loop = true);
     void StopBGM(float duration);
@@ -64,6 +65,8 @@ private:
     };
 
     void Update() override;
+    // False when the clip plays already and goes on as it was.
+    bool SwitchMusic(const AudioClip* clip, float duration, bool loop);
     Task<> FadeTo(float volume, float duration);
     Task<> SwitchTo(const AudioClip* clip, float duration);
     Task<> FadeAndStop(float duration);
@@ -75,6 +78,8 @@ private:
     std::vector<AudioSource*> audioSourcesEffect;
     std::vector<SameTimeInfo> sfxPlayingList;
     Tween volumeTween;
+    // A switch or a stop of the music.
+    TaskId fading{};
 };
 
 }  // namespace Brackmoor::Game

@@ -151,6 +151,69 @@ TEST_F(Framework, OneClipStartsThreeTimesInHalfASecondAtMost) {
     EXPECT_EQ(playAndCount("sfx_outgame_get_hero", 1), 4);
 }
 
+// Music that is asked for again, and effects that come back after a pause, keep what the player and the
+// screens have set.
+TEST_F(Framework, SoundKeepsItsLevelsThroughRepeatedRequests) {
+    using Track = SoundManager::BGM;
+    struct Case {
+        const char* Name;
+        std::function<void(SoundManager&)> Steps;
+        float MusicVolume;
+        Track Current;
+        float EffectsDecibels;
+    };
+    const auto lobby = [](SoundManager& sound) {
+        sound.PlayBGM(AudioClip::Find("BGM/Lobby"), 0);
+        RunSeconds(0.1);
+    };
+    const Case cases[] = {
+        {"a ducked clip asked for by its kind",
+         [&](SoundManager& sound) {
+             lobby(sound);
+             sound.TweenVolumeBGM(0.6f);
+             RunSeconds(0.5);
+             sound.PlayBGM(Track::Lobby, 0.5f);
+         },
+         0.6f, Track::None, 0},
+        {"a clip fading out asked for again",
+         [&](SoundManager& sound) {
+             sound.PlayBGM(Track::Lobby, 0);
+             sound.StopBGM(1);
+             RunSeconds(0.5);
+             sound.PlayBGM(Track::Lobby, 0.5f);
+             RunSeconds(1.5);
+         },
+         1, Track::Lobby, 0},
+        {"effects back on at a stored half level",
+         [&](SoundManager& sound) {
+             lobby(sound);
+             sound.SetVolumeSFX(0.5f);
+             sound.SetVolumeSFXForAWhile(true);
+         },
+         1, Track::None, -40},
+        {"effects back on after a pause",
+         [&](SoundManager& sound) {
+             lobby(sound);
+             sound.SetVolumeSFXForAWhile(false);
+             EXPECT_EQ(AudioMixer::BusDecibels(AudioBus::Effects), -80);
+             sound.SetVolumeSFXForAWhile(true);
+         },
+         1, Track::None, 0},
+    };
+    for (const Case& test : cases) {
+        SoundManager& sound = SoundManager::Instance();
+        sound.StopBGM(0);
+        sound.SetVolumeSFX(1);
+        RunFrames();
+        test.Steps(sound);
+        const AudioSource& music = *sound.GetNode().Find("AudioSourceBGM")->Get<AudioSource>();
+        EXPECT_TRUE(music.IsPlaying()) << test.Name;
+        EXPECT_FLOAT_EQ(music.Volume(), test.MusicVolume) << test.Name;
+        EXPECT_EQ(sound.CurrentBGM(), test.Current) << test.Name;
+        EXPECT_FLOAT_EQ(AudioMixer::BusDecibels(AudioBus::Effects), test.EffectsDecibels) << test.Name;
+    }
+}
+
 TEST_F(Framework, ALongListKeepsAFewRowsAliveAndDrawsEveryRowInView) {
     ScrollRect& scroll = AddScrollRect(AddScreen(), "list");
     scroll.GetRect().Place({0, 0}, {600, 950});
