@@ -22,7 +22,8 @@ void SubUnitWild::SetSubUnit(const Data::Unit& row, Unit& owner, int index) {
     attackCount = StrikesPerWave;
     target = nullptr;
     diveToTarget = false;
-    attackTimer = wildTimer = 0;
+    // The attack timer is left as the last wave left it: a beast back from the pool may come sooner.
+    wildTimer = 0;
     startPosition = index == 0 ? Vec2(0.05f, -0.02f) : Vec2(-0.05f, -0.06f);
 
     GetNode().SetParent(&owner.GetNode(), false);
@@ -44,14 +45,16 @@ void SubUnitWild::ChangeState(UnitState next) {
     }
 }
 
+// Only the arrival and the attack run on the attack timer.
 void SubUnitWild::UpdateState() {
-    attackTimer += Time::DeltaTime();
     switch (state) {
         case UnitState::None:
+            attackTimer += Time::DeltaTime();
             if (attackTimer >= ArrivalSeconds) ChangeState(UnitState::Idle);
             return;
         case UnitState::Idle: return UpdateIdleWild();
         case UnitState::Attack:
+            attackTimer += Time::DeltaTime();
             if (diveToTarget) {
                 UpdateDive();
             } else {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/heroes/gate_keeper_unit.h"
+#include "game/battle/heroes/sub_unit_wild.h"
 #include "tests/game/battle/battle_test.h"
 
 namespace Testing {
@@ -259,6 +260,34 @@ TEST_F(Actions, BeastsHoldOneMonsterEachForTenStrikes) {
     EXPECT_EQ(mother.GetNode().GetAllInChildren<Unit>().size(), 3u);
     Play().GameForceWinWave();
     EXPECT_EQ(mother.GetNode().GetAllInChildren<Unit>().size(), 1u);
+}
+
+// A beast that was between two strikes when its wave ended has waited long enough to go hunting at once.
+TEST_F(Actions, ABeastBackFromThePoolKeepsTheTimeOfItsLastWave) {
+    Begin({"#####S#", "#LL...#", "#LL...#", "#####G#"});
+    Data::Unit& kind = Kind(4007);
+    kind.AttackAction.clear();
+    kind.AttackSpeed = 0.25f;
+    Unit& mother = Place(kind, {1, 1});
+    const auto beastStates = [&] {
+        std::vector<UnitState> states;
+        for (const Unit* unit : mother.GetNode().GetAllInChildren<Unit>()) {
+            if (dynamic_cast<const SubUnitWild*>(unit)) states.push_back(unit->State());
+        }
+        std::ranges::sort(states);
+        return states;
+    };
+    StartEmptyWave();
+    const Monster& prey = AddDummy({3, 1});
+    AddDummy({5, 2});
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(prey.WildUnitForStop); }, 2));
+    RunSeconds(1.5);
+    Play().GameForceWinWave();
+
+    StartEmptyWave();
+    AddDummy({5, 2});
+    RunFrames(2);
+    EXPECT_THAT(beastStates(), testing::ElementsAre(UnitState::None, UnitState::Idle));
 }
 
 TEST_F(Actions, AGateKeeperFallsAfterTenAttacksAndRisesForMore) {
