@@ -85,6 +85,7 @@ void PassPopup::TakePremium() {
     GameDataManager::SetPassPremium(passID, true);
     ShowPremiumOffer();
     reusableScrollView->UpdateItems();
+    for (Node* object : reusableScrollView->Items()) object->GetInChildren<UIPass>()->HidePremiumLock();
     EventManager::Invoke_Event(EventType::Update_RedDots);
 }
 

@@ -26,7 +26,8 @@ void UIPass::Draw(const Data::Pass& row, int clearCount, const Data::PassData& p
     textNumber->SetText(std::to_string(row.RewardNumber));
 
     const bool isOpen = clearCount >= row.RewardNumber;
-    const bool hasPremium = Data::GameDataManager::HasPassPremium(passData.PassId);
+    // A step shared by every pass (pass id 0) follows the premium track of its own pass, not the one shown.
+    const bool hasPremium = Data::GameDataManager::HasPassPremium(row.PassId);
     objectClose->SetActive(!isOpen);
     premiumLock->SetActive(!hasPremium);
     normal.Draw(row.RewardId, row.RewardValue,
@@ -34,6 +35,10 @@ void UIPass::Draw(const Data::Pass& row, int clearCount, const Data::PassData& p
     premium.Draw(row.PremiumRewardId, row.PremiumRewardValue,
                  std::ranges::count(passData.PremiumRewards, row.RewardNumber) > 0, isOpen && hasPremium);
     setReawrd->SetActive(normal.Ready->ActiveSelf() || premium.Ready->ActiveSelf());
+}
+
+void UIPass::HidePremiumLock() {
+    premiumLock->SetActive(false);
 }
 
 void UIPass::Track::Draw(int itemId, int count, bool isClaimed, bool isOffered) const {

@@ -21,6 +21,8 @@ public:
 
     void Draw(const Data::Pass& row, int clearCount, const Data::PassData& passData,
               std::function<void(bool premium)> onClaim);
+    // Until the row is drawn again.
+    void HidePremiumLock();
 
 protected:
     void Awake() override;

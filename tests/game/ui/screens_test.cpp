@@ -4,6 +4,7 @@
 #include "game/common/localization/localization_manager.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/data/tables/table_data_manager.h"
+#include "game/stage/pass/pass_popup.h"
 #include "game/ui/heroes/hero_popup.h"
 #include "game/ui/rewards/event_popup.h"
 #include "game/ui/rewards/gacha_box_popup.h"
@@ -185,6 +186,25 @@ TEST_F(Screens, OnlyFiveStarsOpenTheStoresReview) {
         EXPECT_EQ(Engine::Preferences::GetString("Review", "False"), stars == 5 ? "True" : "False") << stars;
         EXPECT_EQ(Shown("ReviewPopup"), nullptr);
     }
+}
+
+// Step 2 is made one of every pass: its lock and highlight follow pass 0, which nobody can take.
+TEST_F(Screens, AStepOfEveryPassFollowsThePremiumTrackOfItsOwn) {
+    Testing::LoadContent(
+        Testing::Edited(Testing::ShippedTableFiles(), "Pass.csv", "2,Pass_1_02,1,", "2,Pass_1_02,0,"));
+    ClearStages(2);
+    GameDataManager::PassFreeReward(1, 2, false);
+    PassPopup& popup = Open<PassPopup>();
+    popup.Show(1);
+    Settle();
+    EXPECT_TRUE(Shown("step1/premiumLock") && Shown("step2/premiumLock"));
+    Tap("buttonTakePremium");
+    EXPECT_FALSE(Shown("step1/premiumLock") || Shown("step2/premiumLock"));
+
+    popup.Show(1);
+    Settle();
+    EXPECT_TRUE(!Shown("step1/premiumLock") && Shown("step2/premiumLock"));
+    EXPECT_TRUE(Shown("step1/SetReawrd") && !Shown("step2/SetReawrd"));
 }
 
 TEST_F(Screens, TheTopBarCountsUpAndFollowsStamina) {
