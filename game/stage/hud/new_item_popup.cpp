@@ -57,9 +57,11 @@ void NewItemPopup::ShowItem(int itemId) {
     Begin(std::move(entries));
 }
 
+// The prompt of an earlier showing goes, also when no entry of this one is shown.
 void NewItemPopup::Begin(std::vector<Entry> entries) {
     Stop(showing);
     StartTasking();
+    objectTouch->SetActive(false);
     showing = StartRoutine(ShowEntries(std::move(entries)));
 }
 

@@ -4,6 +4,7 @@
 #include "game/common/localization/localization_manager.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/data/tables/table_data_manager.h"
+#include "game/stage/hud/new_item_popup.h"
 #include "game/stage/pass/pass_popup.h"
 #include "game/ui/heroes/hero_popup.h"
 #include "game/ui/rewards/event_popup.h"
@@ -205,6 +206,22 @@ TEST_F(Screens, AStepOfEveryPassFollowsThePremiumTrackOfItsOwn) {
     Settle();
     EXPECT_TRUE(!Shown("step1/premiumLock") && Shown("step2/premiumLock"));
     EXPECT_TRUE(Shown("step1/SetReawrd") && !Shown("step2/SetReawrd"));
+}
+
+TEST_F(Screens, ANewShowingOfTheNewItemsStartsWithoutTheTouchPrompt) {
+    NewItemPopup& popup = Open<NewItemPopup>();
+    popup.ShowItem(Data::TableDataManager::Instance().GameItems().at(0)->Id);
+    RunSeconds(1.2);
+    EXPECT_TRUE(Shown("NewItemPopup/objectTouch"));
+    Tap("NewItemPopup");
+    Tap("NewItemPopup");
+    ASSERT_FALSE(Shown("NewItemPopup"));
+
+    // A tile kind without a look is skipped, and leaves nothing to show.
+    Open<NewItemPopup>().Show({9999});
+    EXPECT_FALSE(Shown("NewItemPopup/objectTouch"));
+    Tap("NewItemPopup");
+    EXPECT_FALSE(Shown("NewItemPopup"));
 }
 
 TEST_F(Screens, TheTopBarCountsUpAndFollowsStamina) {
