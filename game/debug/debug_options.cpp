@@ -11,6 +11,7 @@
 #include "game/data/tables/table_data_manager.h"
 #include "game/debug/debug_panel.h"
 #include "game/stage/hud/game_ui_manager.h"
+#include "game/stage/lobby/stage_select_manager.h"
 #include "game/stage/play/game_scene_manager.h"
 #include "game/startup/korvin_package_manager.h"
 #include "game/startup/scene_controller.h"
@@ -89,7 +90,9 @@ void DebugOptions::SetUseLocalTime(bool use) {
 }
 
 void DebugOptions::RefresgStageText() {
-    if (Play()) GameUIManager::Instance().RefreshStageText();
+    if (!Play()) return;
+    GameUIManager::Instance().RefreshStageText();
+    StageSelectManager::Instance().RefreshStageText();
 }
 
 void DebugOptions::RerollOffers() {

@@ -158,6 +158,10 @@ void StageSelectManager::RefreshHero(int hero) {
         view->StageController().TowerManager->RefreshHero(hero);
 }
 
+void StageSelectManager::RefreshStageText() {
+    for (StageSelectView* view : stageSelectViews) view->RefreshStageText();
+}
+
 Task<> StageSelectManager::IntroduceHeroesOnce() {
     const Data::Stage* const stage = SelectedStage().StageTable();
     if (!stage || stage->UseLegend.empty() || Util::GetPrefs(Constant::PREFS_TUTORIAL_HERO, 0) != 0)

@@ -48,6 +48,7 @@ public:
     void SetTutorial();
     // Wakes the statues of a hero that the player has come to own.
     void RefreshHero(int hero);
+    void RefreshStageText();
     // The first time on this device that the centred stage has legends, shows them and waits for the player.
     Task<> IntroduceHeroesOnce();
 

@@ -57,8 +57,12 @@ void StageSelectView::RefreshPanel() {
     objectLock->SetActive(IsLock());
 }
 
+void StageSelectView::RefreshStageText() {
+    if (stageTable) textStage->SetText(std::to_string(stageTable->StageNumber));
+}
+
 void StageSelectView::DrawInfo() {
-    textStage->SetText(std::to_string(stageTable->StageNumber));
+    RefreshStageText();
     textSuccessRate->SetText(Format(Constant::STR_RATE, stageTable->SuccessRate));
     DrawDifficulty();
     imagePlayBtn->Color = Util::GetColorLevel(stageTable->SuccessRate);

@@ -36,6 +36,7 @@ public:
     void SetLockPanel() { Show(nullptr); }
     void ShowAds(int itemId, int itemValue);
     void SetStageObject(bool visible) { stageController->GetNode().SetActive(visible); }
+    void RefreshStageText();
 
 protected:
     void Awake() override;
