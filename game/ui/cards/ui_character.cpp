@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/format.h"
+#include "game/common/constant.h"
 #include "game/common/localization/localization_manager.h"
 #include "game/common/util.h"
 #include "game/data/assets/resource_manager.h"
@@ -72,7 +74,9 @@ Node* UICharacter::DrawMark(const HeroOffer& offer) {
     };
     switch (offer.Condition()) {
         case HeroCondition::StageClear: return progressOrClaim(*buttonStageClear);
-        case HeroCondition::WatchAds: return progressOrClaim(*buttonAds);
+        case HeroCondition::WatchAds:
+            textBtnAds->SetText(Format(Constant::STR_SLUSH2, offer.Progress(), offer.Goal()));
+            return offer.IsReached() ? buttonGet : buttonAds;
         case HeroCondition::WinStreak: return progressOrClaim(*buttonWinStreak);
         case HeroCondition::Pass: return buttonPass;
         case HeroCondition::Time: return DrawTimeMark(offer);

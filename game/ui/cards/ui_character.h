@@ -53,8 +53,10 @@ private:
     Node *buttonGet = nullptr, *buttonOwn = nullptr, *buttonPass = nullptr, *buttonBuyGold = nullptr,
          *buttonBuyCash = nullptr, *buttonTime = nullptr, *buttonTimeActive = nullptr,
          *buttonTimeLock = nullptr, *objectReddotBuyGold = nullptr;
-    ProgressMark *buttonStageClear = nullptr, *buttonWinStreak = nullptr, *buttonAds = nullptr;
-    Text *textBtnGold = nullptr, *textBtnCash = nullptr, *textBtnTime = nullptr;
+    ProgressMark *buttonStageClear = nullptr, *buttonWinStreak = nullptr;
+    // The adverts are counted in words only.
+    Node* buttonAds = nullptr;
+    Text *textBtnAds = nullptr, *textBtnGold = nullptr, *textBtnCash = nullptr, *textBtnTime = nullptr;
     Image* imageBtnTime = nullptr;
     bool countsDown = false;
 };

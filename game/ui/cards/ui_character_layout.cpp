@@ -89,7 +89,8 @@ void UICharacter::BuildMarks(Node& strip) {
 
     buttonStageClear = &ProgressMark::Build(strip, "buttonStageClear", "icon_flag", MarkHeight);
     buttonWinStreak = &ProgressMark::Build(strip, "buttonWinStreak", "icon_streak", MarkHeight);
-    buttonAds = &ProgressMark::Build(strip, "buttonAds", "icon_advert", MarkHeight);
+    textBtnAds = &AddPlate(strip, "buttonAds", "panel_inset", "icon_advert");
+    buttonAds = PlateOf(*textBtnAds);
 
     textBtnTime = &AddPlate(strip, "buttonTime", "button_purple", "icon_clock");
     buttonTime = PlateOf(*textBtnTime);

@@ -22,6 +22,10 @@ void ToastMessage::Build(Node& root) {
     toast.massageText->GetRect().Stretch({40, 26, 40, 16});
 }
 
+void ToastMessage::Awake() {
+    massageText->SetText("");
+}
+
 void ToastMessage::Show(const std::string& text) {
     massageText->SetText(text);
     GetNode().SetActive(true);

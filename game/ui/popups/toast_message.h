@@ -14,6 +14,9 @@ public:
     static void Build(Node& root);
     void Show(const std::string& text);
 
+protected:
+    void Awake() override;
+
 private:
     Task<> Linger();
 

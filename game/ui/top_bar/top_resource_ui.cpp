@@ -18,6 +18,8 @@ namespace Brackmoor::Game {
 using Data::GameDataManager;
 
 void TopResourceUI::Awake() {
+    button->OnClick.Add([] {});
+    plusButton->OnClick.Add([] {});
     EventManager::Add_Event(EventType::UpdatedResourcesValue, *this,
                             [this](const EventArgs& args) { RedrawItem(args); });
     LocalizationManager::RedrawOnLanguageChange(*this, [this] {

@@ -8,6 +8,7 @@
 #include "game/common/event_manager.h"
 #include "game/ui/kit/copies.h"
 #include "game/ui/widgets/text_ui_effect.h"
+#include "game/ui/widgets/ui_button.h"
 
 namespace Brackmoor::Game {
 
@@ -46,6 +47,8 @@ private:
     Task<> DoTextEffect(int target);
 
     Data::ItemKind itemKind{};
+    // The entry and its plus sign take a press and offer nothing for it.
+    UIButton *button = nullptr, *plusButton = nullptr;
     Image* imageIcon = nullptr;
     Text* textValue = nullptr;
     Animator* animatorEffect = nullptr;

@@ -56,7 +56,11 @@ void TopResourceUI::BuildPlate() {
     Node& root = GetNode();
     Kit::Panel(root, "plate", Kit::Surface::Dark);
     textValue = &Kit::Label(root, "textValue", 44);
-    textValue->GetRect().Stretch({92, 14, 24, 4});
+    textValue->GetRect().Stretch({92, 14, 62, 4});
+    button = &Kit::MakeButton(root);
+    Image& plus = Kit::Icon(root, "plusButton", "icon_plus");
+    plus.RaycastTarget = true;
+    plusButton = &Kit::MakeButton(plus.GetRect().Place(Alignment::Right, {-12, 4}, {44, 44}).GetNode());
     imageIcon = &Kit::Icon(root, "imageIcon", IsStamina() ? "icon_stamina" : "icon_gold");
     Node& icon = imageIcon->GetRect().Place({-Size.x / 2 + 40, 3}, {104, 104}).GetNode();
     if (IsStamina()) {

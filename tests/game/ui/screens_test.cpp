@@ -64,6 +64,14 @@ TEST_F(Screens, AGoldHeroCostsItsPriceOnce) {
     EXPECT_TRUE(GameDataManager::GetItem(4003));
 }
 
+TEST_F(Screens, AnAdvertHeroCountsItsAdvertsInWordsOnly) {
+    GameDataManager::AddWatchedAds();
+    GameDataManager::AddWatchedAds();
+    Open<HeroPopup>().Show();
+    EXPECT_EQ(TextOf("hero4009/buttonAds"), "2 / 5");
+    EXPECT_TRUE(Shown("hero4009/buttonAds")->GetAllInChildren<Slider>(true).empty());
+}
+
 TEST_F(Screens, AClaimIsCelebratedForASecondAndThenShowsTheHero) {
     ClearStages(4);
     HeroPopup& heroes = Open<HeroPopup>();
