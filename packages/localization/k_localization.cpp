@@ -133,8 +133,10 @@ Engine::Event<>& LanguageChanged() {
     return changed;
 }
 
+// With no texts at all, not even baked ones, there is nothing to show, not even the key.
 std::string GetCurrentLanguageString(std::string_view stringId) {
-    return TextAt(stringId, CurrentIndex());
+    const std::size_t index = CurrentIndex();
+    return Data().Texts() ? TextAt(stringId, index) : std::string();
 }
 
 std::string GetLanguageString(std::string_view stringId, std::string_view isoCode) {
@@ -163,9 +165,10 @@ std::string ReplaceSpecialCharacter(std::string_view text) {
 }
 
 const Dto::LocalizationDto* GetLanguageData(std::string_view stringId) {
-    const Dto::DataMap& texts = Data().Texts();
-    const auto found = texts.find(stringId);
-    return stringId.empty() || found == texts.end() ? nullptr : &found->second;
+    const Dto::DataMap* const texts = Data().Texts();
+    if (!texts || stringId.empty()) return nullptr;
+    const auto found = texts->find(stringId);
+    return found == texts->end() ? nullptr : &found->second;
 }
 
 std::optional<std::map<std::string, std::string>> GetLanguageDataToDictionary(std::string_view stringId) {

@@ -16,16 +16,17 @@ std::optional<std::size_t> LocalizationData::ValidLanguage(std::string_view isoC
     return static_cast<std::size_t>(found - LanguagesIsoCode.begin());
 }
 
-const Dto::DataMap& LocalizationData::Texts() {
-    if (dataMap) return *dataMap;
-    dataMap.emplace();
-    try {
-        if (!DataListJson.empty()) dataMap = Engine::FromJsonText<Dto::DataMap>(DataListJson);
-    } catch (const Engine::JsonException& error) {
-        // A look-up never fails: it answers the key until a file is loaded.
-        LocLog::Error("The DataListJson of LocalizationData cannot be read: " + error.Message());
+const Dto::DataMap* LocalizationData::Texts() {
+    if (!dataMap && !DataListJson.empty()) {
+        try {
+            dataMap = Engine::FromJsonText<Dto::DataMap>(DataListJson);
+        } catch (const Engine::JsonException& error) {
+            // A look-up never fails: it answers the key until a file is loaded.
+            LocLog::Error("The DataListJson of LocalizationData cannot be read: " + error.Message());
+            dataMap.emplace();
+        }
     }
-    return *dataMap;
+    return dataMap ? &*dataMap : nullptr;
 }
 
 }  // namespace Korvin::Table::Extension::Localization

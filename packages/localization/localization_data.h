@@ -48,8 +48,8 @@ public:
     // The index of a supported language.
     std::optional<std::size_t> ValidLanguage(std::string_view isoCode) const;
 
-    // The texts that were set, or else the baked ones.
-    const Dto::DataMap& Texts();
+    // The texts that were set, or else the baked ones. Null while there are neither.
+    const Dto::DataMap* Texts();
     void SetDataMap(Dto::DataMap map) { dataMap = std::move(map); }
     void ClearDataMap() { dataMap.reset(); }
 

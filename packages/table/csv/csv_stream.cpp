@@ -90,7 +90,7 @@ bool CsvStream::Read() {
 }
 
 std::vector<std::string_view> CsvStream::GetRowData() {
-    CutLine row = CutAtCommas(JoinRowLines());
+    CutLine row = CutAtCommas(JoinRowLines(std::source_location::current()));
     if (row.QuoteIsOpen) throw TableLog::Fatal(Engine::ArgumentException("invalid csv file format!"));
     // Unlike the others, a quoted last cell loses its last character whatever that is.
     row.Cells.push_back(row.Rest.starts_with('"') ? WithoutLastCharacter(row.Rest.substr(1)) : row.Rest);
@@ -106,14 +106,15 @@ std::size_t CsvStream::LinesLeft() const {
 }
 
 // A row goes on over the following lines for as long as its quotes, escaped ones included, do not pair up.
-std::string_view CsvStream::JoinRowLines() {
+std::string_view CsvStream::JoinRowLines(std::source_location caller) {
     const std::size_t firstLine = nextLine - 1;
     if (!HasOddQuotes(lines.at(firstLine))) return lines[firstLine];
     joinedRow = lines[firstLine];
     do {
         if (!Read()) {
             throw TableLog::Fatal(Engine::ArgumentException(
-                Engine::Format("CSV 파일 읽기에 실패했습니다. line.{0}", firstLine)));
+                                      Engine::Format("CSV 파일 읽기에 실패했습니다. line.{0}", firstLine)),
+                                  caller);
         }
         joinedRow.append("\n").append(lines[nextLine - 1]);
     } while (!HasOddQuotes(lines[nextLine - 1]));

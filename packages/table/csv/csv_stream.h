@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,7 +46,8 @@ public:
     std::size_t LinesLeft() const;
 
 private:
-    std::string_view JoinRowLines();
+    // A failure names `caller`, the reader of the row.
+    std::string_view JoinRowLines(std::source_location caller);
 
     std::vector<std::string_view> lines;
     // The index of the line after the one the cursor stands on.

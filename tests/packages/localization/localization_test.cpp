@@ -71,6 +71,13 @@ TEST_F(Texts, ComeFromTheSettingsUntilAFileIsLoaded) {
     LocalizationData::Instance().ClearDataMap();
     EXPECT_EQ(ToLocalize("Hello"), "Hello");
     EXPECT_THAT(log.Errors(), testing::HasSubstr("DataListJson"));
+
+    // With nothing baked and nothing loaded there is no text to give, and the key is no text.
+    LocalizationData::Instance().DataListJson.clear();
+    LocalizationData::Instance().ClearDataMap();
+    EXPECT_EQ(ToLocalize("Hello"), "");
+    EXPECT_EQ(GetCurrentLanguageStringFormat("Hello", {1}), std::nullopt);
+    EXPECT_EQ(GetLanguageString("Hello", "en"), "Hello");
 }
 
 TEST_F(Texts, AnUnknownLanguageIsRefusedAndABadStoredOneRepaired) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "packages/logging/klogger.h"
 #include "packages/table/csv/csv_convert.h"
 #include "tests/support/engine/engine_test.h"
 
@@ -46,6 +47,7 @@ namespace {
 
 using namespace CsvRows;
 using CsvConvert::DeserializeArray;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -78,10 +80,16 @@ TEST(Csv, CutsRowsByTheFilesOwnQuotingRules) {
     for (const auto& [text, cells] : cases) EXPECT_EQ(Cells(text), cells) << text;
 }
 
+// Both failures name the reader of the row, which only a formatted line shows.
 TEST(Csv, RefusesQuotesThatDoNotClose) {
-    EXPECT_THAT([] { Cells("1,\"a\n2,b"); }, ThrowsMessage<Engine::ArgumentException>(HasSubstr("line.0")));
+    const bool wasFormatting = LogUtil::IsFormattingEnabled.exchange(true);
+    const std::shared_ptr<void> restore(
+        nullptr, [wasFormatting](void*) { LogUtil::IsFormattingEnabled = wasFormatting; });
+    EXPECT_THAT([] { Cells("1,\"a\n2,b"); }, ThrowsMessage<Engine::ArgumentException>(
+                                                 AllOf(HasSubstr("line.0"), HasSubstr("GetRowData"))));
     EXPECT_THAT([] { Cells(R"("a\"b\"",c)"); },
-                ThrowsMessage<Engine::ArgumentException>(HasSubstr("invalid csv file format!")));
+                ThrowsMessage<Engine::ArgumentException>(
+                    AllOf(HasSubstr("invalid csv file format!"), HasSubstr("GetRowData"))));
 }
 
 TEST(Csv, DataStartsAtTheThirdLineThatIsNotEmpty) {
