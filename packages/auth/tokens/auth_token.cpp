@@ -51,8 +51,12 @@ JwtPayload AuthToken::ExtractJwtPayload(std::string_view token) {
     return FromJsonText<JwtPayload>(DecodeBase64(parts[1]));
 }
 
+// Read in the standard alphabet once the URL one is turned into it, so that a segment written in either
+// decodes, padded or not.
 std::string AuthToken::DecodeBase64(std::string_view data) {
-    const std::optional<Bytes> decoded = FromBase64Url(data);
+    std::string text = ReplaceAll(ReplaceAll(data, "-", "+"), "_", "/");
+    text.append((4 - text.size() % 4) % 4, '=');
+    const std::optional<Bytes> decoded = FromBase64(text);
     if (!decoded) throw FormatException("The token's segment is not valid Base64.");
     return *decoded;
 }

@@ -24,6 +24,15 @@ TEST(AuthToken, ReadsItsClaims) {
     EXPECT_FALSE(token.IsAccessTokenExpiringWithin(now - TimeSpan{1}, TimeSpan::FromSeconds(600)));
 }
 
+TEST(AuthToken, ASegmentDecodesInEitherAlphabet) {
+    const std::string payload = R"({"sub":"~~~?"})";
+    ASSERT_THAT(ToBase64(payload), testing::ContainsRegex("[+/]"));
+    for (const std::string& segment : {ToBase64Url(payload), ToBase64(payload)}) {
+        EXPECT_EQ(AuthToken{"e30." + segment + ".s"}.AccountId(), "~~~?") << segment;
+    }
+    EXPECT_THROW(AuthToken::DecodeBase64("abcde"), FormatException);
+}
+
 TEST(AuthToken, AnUnreadableExpiryNeverComes) {
     for (const std::string& text : {std::string(), std::string("a.b"), std::string("a.*.c"), Jwt("{}") + ".d",
                                     Jwt("{"), Jwt(R"({"exp":0})"), Jwt(R"({"exp":9000000000000000})")}) {
