@@ -78,4 +78,15 @@ private:
     }
 };
 
+// An event on which an owner holds at most one handler under a key: adding another takes out the one before.
+template <class... Args>
+class DistinctEvent : public Event<Args...> {
+public:
+    using Event<Args...>::Add;
+    void Add(const Object& owner, typename Event<Args...>::Handler handler, std::string_view key = {}) {
+        this->Remove(owner, key);
+        Event<Args...>::Add(owner, std::move(handler), key);
+    }
+};
+
 }  // namespace Engine

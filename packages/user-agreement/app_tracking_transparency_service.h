@@ -14,7 +14,7 @@ public:
     static bool GetIsAttSupported();
     static bool GetIsTrackingAuthorized();
 
-    Engine::Event<bool> TrackingAuthorizationChanged;
+    Engine::DistinctEvent<bool> TrackingAuthorizationChanged;
 
     bool IsTrackingAuthorized() const { return GetIsTrackingAuthorized(); }
     bool IsAttRequired() const;

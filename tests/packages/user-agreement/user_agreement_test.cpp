@@ -176,11 +176,17 @@ TEST_F(Consent, TrackingIsAskedForOnceWhereThePlatformHasThePermission) {
     AppTrackingTransparencyService::Initialize();
     int changes = 0;
     const Subscription counting = tracking.TrackingAuthorizationChanged.Subscribe([&](bool) { ++changes; });
+    // An owner's handler is there once, however often it is added.
+    const Object listener;
+    int heard = 0;
+    for (int time = 0; time < 2; ++time)
+        tracking.TrackingAuthorizationChanged.Add(listener, [&](bool) { ++heard; });
     auto first = tracking.RequestAttIfRequiredAsync();
     EXPECT_TRUE(tracking.RequestAttIfRequiredAsync().IsDone());
     Await(std::move(first));
     Await(tracking.RequestAttIfRequiredAsync());
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(ConsentFoundations, CodesAndAddresses) {
