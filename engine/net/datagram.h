@@ -9,9 +9,18 @@
 
 namespace Engine {
 
-// Asks the host's first address. Throws KeyNotFoundException when it has none, TimeoutException, or
-// IOException.
-Task<Bytes> ExchangeDatagram(std::string host, int port, Bytes question, double timeoutSeconds,
+// The first address of a host, at a port.
+struct DatagramPeer {
+    std::string Host;
+    int Family = 0;
+    // The socket address, as the system lays it out.
+    Bytes Address;
+};
+
+// Throws KeyNotFoundException when the host has no address, or IOException when there is no network.
+Task<DatagramPeer> FindDatagramPeer(std::string host, int port);
+// Throws TimeoutException, or IOException.
+Task<Bytes> ExchangeDatagram(DatagramPeer peer, Bytes question, double timeoutSeconds,
                              CancellationToken token = {});
 
 }  // namespace Engine

@@ -65,8 +65,9 @@ Task<ServerTimeDto> ServerTimeProvider::FetchTimeFromNtpAsync(CancellationToken 
     request[0] = Version3Client;
     std::string failure;
     try {
+        DatagramPeer server = co_await FindDatagramPeer(NtpServerUrl, NtpPort);
         KorvinTimeLog::Verbose("Fetching time from NTP...");
-        const Bytes reply = co_await ExchangeDatagram(NtpServerUrl, NtpPort, request, TimeoutSeconds, token);
+        const Bytes reply = co_await ExchangeDatagram(std::move(server), request, TimeoutSeconds, token);
         const DateTime time = ValidateDateTime(ReadTransmitTime(reply));
         KorvinTimeLog::Verbose("Fetched time from NTP");
         co_return {time, true};

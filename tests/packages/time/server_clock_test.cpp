@@ -82,6 +82,18 @@ TEST_F(ServerClock, StopsTryingWhenDisposed) {
     EXPECT_TRUE(Await(clock->GetOrFetchServerTimeAsync({})).IsServerTime);
 }
 
+TEST_F(ServerClock, TellsOfAnNtpFetchOnlyOnceTheServerIsFound) {
+    ServerTimeProvider provider;
+    provider.NtpServerUrl = "no-such-host.invalid";
+    Await(provider.FetchServerTimeAsync({}));
+    EXPECT_THAT(log.Text(), HasSubstr("Failed to fetch time from NTP, No NTP server found."));
+    EXPECT_THAT(log.Text(), testing::Not(HasSubstr("Fetching time from NTP...")));
+
+    provider.NtpServerUrl = ServerTimeProvider().NtpServerUrl;
+    EXPECT_TRUE(Await(provider.FetchServerTimeAsync({})).IsServerTime);
+    EXPECT_THAT(log.Text(), HasSubstr("Fetching time from NTP..."));
+}
+
 TEST_F(ServerClock, BelievesOnlyAPlausibleTime) {
     // NTP then tells of a time long before the game.
     services.SetClockOffset(-std::chrono::years(50));
