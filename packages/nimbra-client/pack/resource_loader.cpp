@@ -27,7 +27,19 @@ public:
     PooledStream(std::function<FileJobs()> list, std::size_t mostAtOnce)
         : list(std::move(list)), mostAtOnce(mostAtOnce) {}
 
+    // A stream that failed has lost files, so it never reads as ended.
     Task<std::optional<LoadedFile>> NextAsync() override {
+        if (failure) std::rethrow_exception(failure);
+        try {
+            co_return co_await NextFileAsync();
+        } catch (...) {
+            failure = std::current_exception();
+            throw;
+        }
+    }
+
+private:
+    Task<std::optional<LoadedFile>> NextFileAsync() {
         if (list) waiting = co_await OnPool(std::exchange(list, nullptr));
         for (; !waiting.empty() && running.size() < mostAtOnce; waiting.pop_front())
             running.push_back(OnPool(std::move(waiting.front())));
@@ -37,11 +49,11 @@ public:
         co_return co_await next;
     }
 
-private:
     std::function<FileJobs()> list;
     std::size_t mostAtOnce;
     FileJobs waiting;
     std::deque<Task<LoadedFile>> running;
+    std::exception_ptr failure;
 };
 
 FileJobs ReadingJobs(const std::vector<ResourceFileReference>& files) {

@@ -32,7 +32,8 @@ public:
     class Stream {
     public:
         virtual ~Stream() = default;
-        // Nothing after the last file. The stream must outlive the task.
+        // Nothing after the last file. After a failure every call fails the same way. The stream must outlive
+        // the task.
         virtual Engine::Task<std::optional<LoadedFile>> NextAsync() = 0;
     };
 

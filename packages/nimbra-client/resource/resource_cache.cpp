@@ -14,6 +14,7 @@ public:
         : lock(lock), inner(std::move(inner)) {}
 
     Task<std::optional<ResourceLoader::LoadedFile>> NextAsync() override {
+        if (failure) std::rethrow_exception(failure);
         if (!inner) co_return std::nullopt;
         if (!reading) reading = co_await lock.EnterReadScopeAsync();
         if (!reading) throw OperationCanceledException("resource locking fail");
@@ -23,6 +24,7 @@ public:
             co_return file;
         } catch (...) {
             End();
+            failure = std::current_exception();
             throw;
         }
     }
@@ -36,6 +38,7 @@ private:
     Core::AsyncReaderWriterLock& lock;
     Core::AsyncReaderWriterLock::Scope reading;
     std::unique_ptr<Stream> inner;
+    std::exception_ptr failure;
 };
 
 }  // namespace

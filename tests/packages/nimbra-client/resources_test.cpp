@@ -1,5 +1,6 @@
 #include "engine/core/waits.h"
 #include "packages/nimbra-client/pack/pack_publisher.h"
+#include "packages/nimbra-client/resource/resource_cache.h"
 #include "packages/zip/zip_archive.h"
 #include "sdk/cloud/cloud_app.h"
 #include "tests/packages/nimbra-client/backend_test.h"
@@ -29,6 +30,16 @@ void FlipByte(const fs::path& file, std::size_t at = 60) {
     Bytes bytes = ReadFile(file);
     bytes.at(at) ^= 1;
     WriteFileAtomically(file, bytes);
+}
+
+// A pack of one entry, which ends before its stated length.
+ResourceLoader::FromNimbraResourceFile ShortPack() {
+    // The entry's length, in its own header and in the directory.
+    Bytes zip = Korvin::WriteZip({{"a", std::string(100, 'a')}});
+    zip[22] = zip[zip.find("PK\1\2") + 24] = 101;
+    const fs::path file = DataFolder::Path() / "short.bin";
+    WriteFileAtomically(file, zip);
+    return {Sdk::CloudApp::Instance().ProjectId(), file, 1, false};
 }
 
 class Resources : public BackendTest {
@@ -202,12 +213,24 @@ TEST_F(Resources, ADamagedPackFailsItsStream) {
                  AppSetting::Resource::AggregateException);
     EXPECT_THROW(ResourceLoader::FromNimbraResourceFile(project, "latest.bin"), FormatException);
 
-    // The entry's length, in its own header and in the directory.
-    Bytes zip = Korvin::WriteZip({{"a", std::string(100, 'a')}});
-    zip[22] = zip[zip.find("PK\1\2") + 24] = 101;
-    WriteFileAtomically(data / "short.bin", zip);
-    EXPECT_THROW(FilesOf(ResourceLoader::FromNimbraResourceFile(project, data / "short.bin", 1, false)),
-                 InvalidDataException);
+    EXPECT_THROW(FilesOf(ShortPack()), InvalidDataException);
+}
+
+TEST_F(Resources, AStreamThatFailedNeverEnds) {
+    const CacheFileLoaderWithLock locked(
+        ResourceCache::GetCacheFileLock("Tables"),
+        std::make_shared<ResourceLoader::FromNimbraResourceFile>("another-project", published));
+    const ResourceLoader::FromNimbraResourceFile shortPack = ShortPack();
+    WriteFileAtomically(data / "nimbra.resource.deploy.json", R"({"Category": {}})");
+    fs::current_path(data);
+    const ResourceLoader::AutoSearch unknown("Tables");
+
+    for (const ResourceLoader* loader :
+         std::initializer_list<const ResourceLoader*>{&locked, &shortPack, &unknown}) {
+        const auto stream = loader->LoadAsync();
+        EXPECT_THROW(Await(stream->NextAsync()), Exception);
+        EXPECT_THROW(Await(stream->NextAsync()), Exception);
+    }
 }
 
 TEST_F(Resources, TheDevelopmentLoaderFindsSourcesFromBelow) {
