@@ -47,10 +47,14 @@ private:
     std::unique_ptr<IColumn> CreateColumn(const char* name, const IColumn* parent,
                                           CsvConstraintAttribute range) {
         std::unique_ptr<IColumn> column = Choose<T>(range);
+        // A collection of what no cell can fill is named itself.
+        if constexpr (Collection<T>) {
+            if (column && !Choose<typename T::value_type>(range)) column = nullptr;
+        }
         if (!column) {
             const std::string path = parent && !parent->IsArray ? parent->GetFullPath() + '.' + name : name;
             throw UnexpectedColumnTypeException(
-                Engine::Format(StringResources::UnexpectedColumnType, path, SimpleName<T>()));
+                Engine::Format(StringResources::UnexpectedColumnType, path, DeclaredName<T>()));
         }
         column->Name = name;
         column->Parent = parent;
@@ -94,6 +98,13 @@ private:
         } else {
             return nullptr;
         }
+    }
+
+    // An array by its element, as in "double[]".
+    template <class T>
+    static std::string DeclaredName() {
+        if constexpr (IsValueArray<T>()) return DeclaredName<typename T::value_type>() + "[]";
+        return SimpleName<T>();
     }
 
     template <class T>

@@ -10,6 +10,14 @@ namespace Korvin::Table::TambleCsv::Model::Columns {
 using CellText::Thousands;
 
 template <class Integer>
+IntegerColumn<Integer>::IntegerColumn(CsvConstraintAttribute range) : range(range) {
+    // A bound wider than the column is cut to its width, as a cast to the column's type cuts it.
+    for (std::optional<std::int64_t>* bound : {&this->range.MinValue, &this->range.MaxValue}) {
+        if (*bound) *bound = static_cast<Integer>(**bound);
+    }
+}
+
+template <class Integer>
 std::optional<Integer> IntegerColumn<Integer>::ParseElement(std::string_view piece) const {
     return CellText::ParseInteger<Integer>(piece, Thousands::Refused);
 }
@@ -43,15 +51,20 @@ std::optional<float> SingleColumn::ParseCell(std::string_view cell) const {
     return value;
 }
 
+// An element has the general reading of a date, without the cell's turn to universal time: a stated zone
+// gives the device's local time, and a time without one keeps no kind.
 std::optional<Engine::DateTime> DateTimeColumn::ParseElement(std::string_view piece) const {
-    return Engine::DateTime::TryParse(piece);
+    const auto value = Engine::DateTime::TryParse(piece);
+    return value && value->Kind == Engine::DateTimeKind::Utc ? value->ToLocalTime() : value;
 }
 
 std::optional<Engine::DateTime> DateTimeColumn::ParseCell(std::string_view cell) const {
     if (cell.empty() || cell == "-") return Engine::DateTime();
     const std::string text = CellText::Without(cell, '"');
-    const auto value = Engine::DateTime::TryParse(text);
+    auto value = Engine::DateTime::TryParse(text);
     if (!value) InvalidValueCapture::TryParseFailed(GetFullPath(), "DateTime", text);
+    // A time without a zone is universal time.
+    if (value) value->Kind = Engine::DateTimeKind::Utc;
     return value;
 }
 

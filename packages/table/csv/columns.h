@@ -34,7 +34,7 @@ protected:
 template <class Integer>
 class IntegerColumn final : public ValueColumn<Integer> {
 public:
-    explicit IntegerColumn(CsvConstraintAttribute range) : range(range) {}
+    explicit IntegerColumn(CsvConstraintAttribute range);
     std::optional<Integer> ParseElement(std::string_view piece) const override;
 
 private:

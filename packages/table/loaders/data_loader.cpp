@@ -9,8 +9,8 @@ const std::string* InMemoryDataLoader::GetContent(const std::string& name) const
     return found == fileContentMap.end() ? nullptr : &found->second;
 }
 
-Engine::Task<std::string_view> InMemoryDataLoader::LoadText(std::string name) {
-    if (const std::string* text = GetContent(name)) co_return *text;
+std::string_view InMemoryDataLoader::LoadText(const std::string& name) {
+    if (const std::string* text = GetContent(name)) return *text;
     throw TableLog::Fatal(Engine::ArgumentException("존재하지 않는 데이터입니다. 이름 : \"" + name + '"'));
 }
 

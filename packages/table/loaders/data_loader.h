@@ -13,15 +13,22 @@ class IDataLoader {
 public:
     virtual ~IDataLoader() = default;
 
-    // The rows of the table of that name. The source must outlive the task.
+    // The rows of the table of that name, read before it returns: a missing table or a reading error is
+    // thrown at the call.
     template <class Row>
-    Engine::Task<std::vector<Row>> Load(std::string name) {
-        co_return TambleCsv::CsvConvert::DeserializeArray<Row>(co_await LoadText(std::move(name)));
+    Engine::Task<std::vector<Row>> Load(const std::string& name) {
+        return Ready(TambleCsv::CsvConvert::DeserializeArray<Row>(LoadText(name)));
     }
 
 protected:
     // The table's CSV text, which the source keeps.
-    virtual Engine::Task<std::string_view> LoadText(std::string name) = 0;
+    virtual std::string_view LoadText(const std::string& name) = 0;
+
+private:
+    template <class T>
+    static Engine::Task<T> Ready(T value) {
+        co_return value;
+    }
 };
 
 // CSV text by table name.
@@ -35,7 +42,7 @@ public:
     const std::string* GetContent(const std::string& name) const;
 
 private:
-    Engine::Task<std::string_view> LoadText(std::string name) override;
+    std::string_view LoadText(const std::string& name) override;
 
     const FileContentMap fileContentMap;
 };

@@ -29,6 +29,12 @@ struct Reward {
 };
 BOOST_DESCRIBE_STRUCT(Reward, (), (Item, Count))
 
+struct Bounded {
+    int Id = 0;
+    int Low = -1;
+};
+BOOST_DESCRIBE_STRUCT(Bounded, (), (Id, Low))
+
 struct Tree {
     std::vector<Tree> Branches;
 };
@@ -42,6 +48,10 @@ template <>
 inline constexpr bool CsvIgnoreAttribute<&CsvRows::Named::Cache> = true;
 template <>
 inline constexpr CsvConstraintAttribute CsvConstraint<&CsvRows::Holder<std::int64_t>::Value>{.MinValue = 1};
+// Cut to 32 bits, these are 5 and 10.
+template <>
+inline constexpr CsvConstraintAttribute CsvConstraint<&CsvRows::Bounded::Low>{.MinValue = (1LL << 32) + 5,
+                                                                              .MaxValue = (1LL << 33) + 10};
 
 namespace {
 
@@ -140,6 +150,38 @@ TEST(Csv, ConvertsCells) {
     EXPECT_EQ(log.Text(), "");
 }
 
+TEST(Csv, ADateCellIsUniversalTimeAndAnElementKeepsTheGeneralReading) {
+    using Engine::DateTime;
+    using Engine::DateTimeKind;
+    const DateTime nine(2025, 1, 2, 9, 0, 0, DateTimeKind::Utc);
+    const DateTime midnight(2025, 1, 2, 0, 0, 0, DateTimeKind::Utc);
+    const struct {
+        const char* Text;
+        bool IsElement;
+        DateTime Expected;
+    } cases[] = {
+        {"2025-01-02T09:00:00", false, nine},
+        {"2025-01-02T09:00:00+09:00", false, midnight},
+        {"2025-01-02T09:00:00Z", false, nine},
+        {"2025-01-02T09:00:00", true, DateTime(nine.Ticks)},
+        {"2025-01-02T09:00:00+09:00", true, midnight.ToLocalTime()},
+    };
+    for (const auto& [text, isElement, expected] : cases) {
+        const DateTime read = isElement ? Read<std::vector<DateTime>>(text).at(0) : Read<DateTime>(text);
+        EXPECT_EQ(read.Ticks, expected.Ticks) << text << (isElement ? " as an element" : "");
+        EXPECT_EQ(read.Kind, expected.Kind) << text << (isElement ? " as an element" : "");
+    }
+}
+
+TEST(Csv, TheBoundsOfAWholeNumberAreCutToItsWidth) {
+    const Testing::LogCapture log;
+    const auto rows = DeserializeArray<Bounded>("Id,Low\ntypes\n1,4\n2,5\n3,10\n4,11");
+    std::vector<int> read;
+    for (const Bounded& row : rows) read.push_back(row.Low);
+    EXPECT_THAT(read, ElementsAre(-1, 5, 10, -1));
+    EXPECT_THAT(log.Text(Engine::Log::Severity::Warning), HasSubstr("value:[4], range:(5 ~ 10)"));
+}
+
 template <class T>
 void ExpectRefused(const std::string& cell, const char* warning, T left = {}) {
     const Testing::LogCapture log;
@@ -176,6 +218,8 @@ TEST(Csv, BindsRecordsAndRepeatedHeaders) {
 TEST(Csv, RefusesMembersThatNoCellCanFillEveryTime) {
     EXPECT_THROW(Read<double>("1"), UnexpectedColumnTypeException);
     EXPECT_THROW(Read<double>("1"), UnexpectedColumnTypeException);
+    EXPECT_THAT([] { Read<std::vector<double>>("1"); },
+                ThrowsMessage<UnexpectedColumnTypeException>(testing::EndsWith("path:Value, type:double[]")));
     EXPECT_THROW(Read<Tree>("1"), UnexpectedColumnTypeException);
 }
 

@@ -30,6 +30,20 @@ std::string Served(const Source& source, const char* table) {
     return source->GetContent(table) ? *source->GetContent(table) : "(none)";
 }
 
+struct Stage {
+    int Id = 0;
+    int Wave = 0;
+};
+BOOST_DESCRIBE_STRUCT(Stage, (), (Id, Wave))
+
+TEST_F(Sources, AnAbsentTableIsRefusedAtTheCall) {
+    const Source source = Await(GetDictionaryFromBytes({{"Stage.csv", "Id,Wave\ntypes\n7,1"}}));
+    EXPECT_EQ(Await(source->Load<Stage>("Stage")).at(0).Id, 7);
+    EXPECT_THAT([&] { std::ignore = source->Load<Stage>("Map"); },
+                testing::ThrowsMessage<Engine::ArgumentException>(
+                    testing::HasSubstr("존재하지 않는 데이터입니다. 이름 : \"Map\"")));
+}
+
 TEST_F(Sources, DeliveredFilesLoseTheirMarksAndMayNotShareAName) {
     const Files files{{"tables/Stage.csv", "\xEF\xBB\xBFId"},
                       {"Map.csv", std::string("\xFF\xFEI\0\x3D\xD8\x00\xDE", 8)},
