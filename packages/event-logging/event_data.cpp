@@ -38,8 +38,10 @@ Json EventLogItemTrace::ToDictionary() const {
     return ToJson(*this);
 }
 
+// The whole milliseconds are cut toward zero, before 1970 as after.
 std::int64_t ToUnixTimestampMicroSeconds(DateTime time) {
-    return time.ToUnixMilliseconds() * 1000;
+    const DateTime utc = time.Kind == DateTimeKind::Local ? time.ToUniversalTime() : time;
+    return (utc - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerMillisecond * 1000;
 }
 
 std::string Stringifier::FromObject(const Json& value) {

@@ -7,17 +7,20 @@
 #include "packages/auth-session/korvin_uuid.h"
 #include "packages/configuration/korvin_config.h"
 #include "packages/configuration/runtime_platform.h"
+#include "packages/event-logging/event_log_user_property_builder.h"
 
 namespace Korvin::Analytics::EventLogging {
 
 EventLogClientConfig::EventLogClientConfig(Env env, int gameId, const std::string& country,
                                            LoggerOptions options)
     : EventLogConfig{gameId, Engine::ToText(env), SenderType::Client, "1.1.0"},
-      EventLogUserProperty{.Version = Engine::ProgramVersion(),
-                           .Os = GetOs(),
-                           .Country = Engine::IsBlank(country) ? Unknown : country,
-                           .Uuid = KorvinUUID::GetUniqueId(),
-                           .Device = KorvinConfig::EmulatorInfo::DeviceModel()},
+      EventLogUserProperty(EventLogUserPropertyBuilder()
+                               .SetVersion(Engine::ProgramVersion())
+                               .SetOs(GetOs())
+                               .SetCountry(Engine::IsBlank(country) ? Unknown : country)
+                               .SetUuid(KorvinUUID::GetUniqueId())
+                               .SetDevice(KorvinConfig::EmulatorInfo::DeviceModel())
+                               .Build()),
       DefaultLoggerOptions(options) {}
 
 EventLogClientConfig::EventLogClientConfig(int gameId, const std::string& country, LoggerOptions options)

@@ -25,6 +25,7 @@ EventLoggerManagerImpl::EventLoggerManagerImpl(EventLoggers eventLoggers,
       defaultLoggerOptions(clientConfig.DefaultLoggerOptions),
       config(clientConfig.EventLogConfig),
       userProperty(clientConfig.EventLogUserProperty),
+      userPropertyBuilder(EventLogUserPropertyBuilder().From(userProperty)),
       connectivity(std::move(connectivity)),
       storage(std::move(storage)),
       clock(std::move(clock)),
@@ -86,14 +87,15 @@ int EventLoggerManagerImpl::NetworkStatus(bool online) const {
 void EventLoggerManagerImpl::UpdateUserProperty() {
     const auto accountId = session.TryGet<std::string>(Session::DataKeyConst::AccountId);
     if (accountId && *accountId != userProperty.UserId) SetUserId(*accountId);
-    userProperty.SessionId = session.IsSessionActive() ? session.SessionId() : "";
-    userProperty.SessionTime = session.SessionElapsedMilliSeconds();
-    userProperty.Time = ToUnixTimestampMicroSeconds(clock->UtcNow());
+    userProperty = userPropertyBuilder.SetSessionId(session.IsSessionActive() ? session.SessionId() : "")
+                       .SetSessionTime(session.SessionElapsedMilliSeconds())
+                       .SetTime(clock->UtcNow())
+                       .Build();
 }
 
 void EventLoggerManagerImpl::SetUserId(const std::string& userId) {
     EventLoggingKLog::Verbose("userId: " + userId);
-    userProperty.UserId = userId;
+    userProperty = userPropertyBuilder.SetUserId(userId).Build();
     sequence.SetMemoKeySuffix(userId);
 }
 

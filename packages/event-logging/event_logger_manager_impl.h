@@ -5,6 +5,7 @@
 
 #include "packages/auth-session/auth_session_storage.h"
 #include "packages/event-logging/event_log_client_config.h"
+#include "packages/event-logging/event_log_user_property_builder.h"
 #include "packages/event-logging/event_logger.h"
 #include "packages/event-logging/event_logging_settings.h"
 #include "packages/event-logging/storage/event_log_storage.h"
@@ -38,7 +39,9 @@ private:
     EventLoggers eventLoggers;
     LoggerOptions defaultLoggerOptions;
     EventLogConfig config;
+    // That of the latest event.
     EventLogUserProperty userProperty;
+    EventLogUserPropertyBuilder userPropertyBuilder;
     std::shared_ptr<IInternetConnectivity> connectivity;
     std::shared_ptr<EventLogStorage> storage;
     std::shared_ptr<ITimeProvider> clock;

@@ -1,6 +1,7 @@
 #include "packages/event-logging/sinks/firebase_analytics_rules.h"
 
 #include <cctype>
+#include <limits>
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
@@ -28,11 +29,15 @@ bool FirebaseAnalyticsEventSanitizer::CanSanitizeName(const std::string& name) {
     return true;
 }
 
+// The SDK counts a name in UTF-16 units, and each of them that is not a plain letter or digit becomes a mark.
 std::string FirebaseAnalyticsEventSanitizer::SanitizeName(const std::string& name) {
     std::string clean;
     for (const char32_t character : DecodeUtf8(name)) {
-        clean += character < 0x80 && std::isalnum(static_cast<int>(character)) ? static_cast<char>(character)
-                                                                               : '_';
+        if (character < 0x80 && std::isalnum(static_cast<int>(character))) {
+            clean += static_cast<char>(character);
+        } else {
+            clean.append(Utf16Length(EncodeUtf8(std::u32string(1, character))), '_');
+        }
     }
     return clean;
 }
@@ -64,7 +69,10 @@ Sdk::AnalyticsParameter FirebaseAnalyticsParamFactory::CreateParam(const std::st
                                                                    const Json& value) {
     if (!CanSanitizeName(name))
         throw EventLoggingKLog::Fatal(ArgumentException("Invalid parameter name: " + name));
-    if (value.is_number_integer()) return {SanitizeName(name), value.get<std::int64_t>()};
+    // A number beyond the SDK's signed integers goes as its digits.
+    const bool fitsSigned =
+        !value.is_number_unsigned() || value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
+    if (value.is_number_integer() && fitsSigned) return {SanitizeName(name), value.get<std::int64_t>()};
     if (value.is_number_float()) return {SanitizeName(name), value.get<double>()};
     return {SanitizeName(name), SanitizeParamStrValue(Stringifier::FromObject(value))};
 }

@@ -12,12 +12,14 @@
 #include "packages/account/auth_account_service.h"
 #include "packages/auth-session/auth_session_storage.h"
 #include "packages/auth-session/korvin_uuid.h"
+#include "packages/event-logging/event_log_user_property_builder.h"
 #include "packages/event-logging/event_logger_manager.h"
 #include "packages/event-logging/event_logging_klog.h"
 #include "packages/event-logging/event_logging_settings.h"
 #include "packages/event-logging/sinks/apps_flyer_event_logger.h"
 #include "packages/event-logging/sinks/console_event_logger.h"
 #include "packages/event-logging/sinks/firebase_analytics_event_logger.h"
+#include "packages/event-logging/sinks/firebase_analytics_rules.h"
 #include "packages/event-logging/sinks/google_cloud_logging_event_logger.h"
 #include "packages/event-logging/storage/local_storage.h"
 #include "packages/event-logging/storage/sequence_storage.h"
@@ -232,6 +234,41 @@ TEST_F(EventLog, EachSdkGetsWhatItsRulesAllow) {
     SendGameEvent("again", LoggerOptions::FirebaseAnalytics);
     EXPECT_THAT(CallsOf<Sdk::AnalyticsSdk>("SetUserId"), ElementsAre("", "ann"));
     EXPECT_EQ(CallsOf<Sdk::AnalyticsSdk>("SetUserProperty").size(), 6u);
+}
+
+TEST(EventLogRules, UserPropertiesTimesNamesAndNumbers) {
+    const EventLogUserProperty unset = EventLogUserPropertyBuilder().Build();
+    EXPECT_EQ(ToJson(unset), ToJson(EventLogUserProperty()));
+    const EventLogUserProperty full{"ann", "1.2", "EDITOR", "KR", 7000, "device", "s", 9, "model"};
+    EXPECT_EQ(ToJson(EventLogUserPropertyBuilder().From(full).Build()), ToJson(full));
+
+    const DateTime epoch = DateTime::UnixEpoch();
+    const std::pair<DateTime, std::int64_t> times[] = {
+        {DateTime(2025, 1, 1, 0, 0, 0, DateTimeKind::Utc) + TimeSpan{1'234'560}, 1'735'689'600'123'000},
+        {epoch - TimeSpan{1}, 0},
+        {epoch - TimeSpan{15'000}, -1000},
+    };
+    for (const auto& [time, microseconds] : times) {
+        EXPECT_EQ(EventLogUserPropertyBuilder().SetTime(time).Build().Time, microseconds) << time.Ticks;
+    }
+
+    using FirebaseAnalyticsEventSanitizer::SanitizeName;
+    for (const auto& [name, clean] :
+         {std::pair{"a-b c", "a_b_c"}, {"é1", "_1"}, {"\U0001F600x", "__x"}, {"ok_9", "ok_9"}}) {
+        EXPECT_EQ(SanitizeName(name), clean) << name;
+    }
+
+    using Value = decltype(Sdk::AnalyticsParameter::Value);
+    constexpr std::uint64_t Beyond = std::uint64_t{1} << 63;
+    const std::pair<Json, Value> numbers[] = {
+        {Json(-5), Value(std::int64_t{-5})},
+        {Json(std::uint64_t{5}), Value(std::int64_t{5})},
+        {Json(Beyond - 1), Value(std::int64_t(Beyond - 1))},
+        {Json(Beyond), Value(std::string("9223372036854775808"))},
+    };
+    for (const auto& [value, sent] : numbers) {
+        EXPECT_EQ(FirebaseAnalyticsParamFactory::CreateParam("n", value).Value, sent) << value.dump();
+    }
 }
 
 TEST_F(EventLog, TheFolderIsBoundedAndItsCountIsPutRight) {
