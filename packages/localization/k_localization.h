@@ -24,6 +24,7 @@ struct FontMaterialDto;
 namespace Korvin::Table::Extension::Localization::KLocalization {
 
 inline constexpr const char* CsvName = "Localization.csv";
+inline constexpr int InvalidValue = -1;
 bool IsLocalizationCsv(std::string_view path);
 
 // ---- Loading. A file that is refused is logged, and the texts in use stay.

@@ -31,6 +31,8 @@ BOOST_DESCRIBE_STRUCT(FontMaterialDto, (), (MaterialNames, Materials))
 
 class LocalizationData : public ZombieObject<LocalizationData> {
 public:
+    // The index of no language.
+    static constexpr int InvalidValue = -1;
     static constexpr const char* CurrentLanguageKey = "korvin.table.extension.localization.value";
     static constexpr const char* CurrentLanguageIndexKey = "korvin.table.extension.localization.value.index";
 
