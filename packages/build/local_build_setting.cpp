@@ -3,9 +3,9 @@
 namespace Korvin::Build {
 namespace {
 
-const char* TextOf(CreateSymbolMode mode) {
-    if (mode == CreateSymbolMode::PUBLIC) return "Public";
-    return mode == CreateSymbolMode::DEBUGGING ? "Debugging" : "Disabled";
+template <std::size_t Count>
+const char* TextOf(const std::array<const char*, Count>& texts, int value) {
+    return value >= 0 && value < static_cast<int>(Count) ? texts[value] : texts[0];
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ std::vector<std::string> LocalBuildSetting::CreateArguments(const std::string& b
     add("OutputFileName", OutputFileName);
     addFlag("ExportProject", ExportProject);
     addFlag("SymlinkSources", SymlinkSources);
-    add("RunInXcodeAs", RunInXcodeAs == 1 ? "Debug" : "Release");
+    add("RunInXcodeAs", TextOf(RunInXcodeAsTexts, RunInXcodeAs));
     addFlag("Development", Development);
     addFlag("ScriptDebugging", ScriptDebugging);
     addFlag("WaitForManagedDebugger", WaitForManagedDebugger);
@@ -36,7 +36,7 @@ std::vector<std::string> LocalBuildSetting::CreateArguments(const std::string& b
     addFlag("Aab", Aab);
     addFlag("Pad", Pad);
     addFlag("AheadOfTime", AheadOfTime);
-    add("CreateSymbolsZip", TextOf(CreateSymbolsZip));
+    add("CreateSymbolsZip", TextOf(CreateSymbolModeTexts, static_cast<int>(CreateSymbolsZip)));
     addFlag("ManagedExportCompliance", ManagedExportCompliance);
 
     addPairs("", PlayerSettingsValues);

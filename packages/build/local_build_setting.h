@@ -1,6 +1,7 @@
 // A developer's build choices, and the arguments that start a build pipeline with them.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/strings.h"
@@ -26,6 +27,10 @@ struct LocalBuildSetting : ZombieObject<LocalBuildSetting> {
     };
 
     static constexpr ZombieAssetSetting AssetSetting = BuildAssetSetting;
+
+    // The texts of RunInXcodeAs and of CreateSymbolMode, by their values; any other value has the first.
+    static constexpr std::array<const char*, 2> RunInXcodeAsTexts = {"Release", "Debug"};
+    static constexpr std::array<const char*, 3> CreateSymbolModeTexts = {"Disabled", "Public", "Debugging"};
 
     Build::BuildMode BuildMode = Build::BuildMode::DEV;
     // The pipeline fills the placeholders.
