@@ -35,6 +35,9 @@ public:
 
     // Raised by an option that wants its outcome seen.
     Event<> HidePanel;
+    // The name of a property that changed other than through the panel, which then shows its new value. No
+    // option raises it.
+    Event<std::string> PropertyChanged;
     // By category, and then by their sort numbers.
     std::vector<Option> List();
 

@@ -21,11 +21,19 @@ UIButton& AddButton(Node& grid, const Option& option, Kit::Tone tone) {
     return button;
 }
 
-void AddControl(Node& grid, const Option& option, const DebugOptions::Action& action) {
+// Shows the property's value again whenever the options say that it changed.
+void ShowOnChange(DebugOptions& options, const Object& control, const Option& option,
+                  const std::function<void()>& show) {
+    options.PropertyChanged.Add(control, [show, member = option.Member](const std::string& name) {
+        if (name == member) show();
+    });
+}
+
+void AddControl(DebugOptions&, Node& grid, const Option& option, const DebugOptions::Action& action) {
     AddButton(grid, option, Kit::Tone::Blue).OnClick.Add(action);
 }
 
-void AddControl(Node& grid, const Option& option, const DebugOptions::Switch& value) {
+void AddControl(DebugOptions& options, Node& grid, const Option& option, const DebugOptions::Switch& value) {
     UIButton& button = AddButton(grid, option, Kit::Tone::Purple);
     const auto show = [&button, value, name = option.DisplayName] {
         button.SetText(name + (value.Get() ? ": ON" : ": OFF"));
@@ -35,19 +43,22 @@ void AddControl(Node& grid, const Option& option, const DebugOptions::Switch& va
         show();
     });
     show();
+    ShowOnChange(options, button, option, show);
 }
 
-void AddControl(Node& grid, const Option& option, int* number) {
+void AddControl(DebugOptions& options, Node& grid, const Option& option, int* number) {
     Node& cell = AddRect(grid, "cell").GetNode();
     Text& label = Kit::Body(cell, "label", 26);
     label.SetText(option.DisplayName);
     label.GetRect().Stretch({0, 0, 125, 0});
     InputField& field = AddNumberField(cell, option.Member);
     BoxOf(field).Place(Alignment::Right, {0, 0}, {120, CellSize.y});
-    field.SetText(ToText(*number));
+    const auto show = [number, &field] { field.SetText(ToText(*number)); };
+    show();
     field.OnValueChanged.Add(
         [number](const std::string& text) { *number = ParseInteger(text).value_or(*number); });
-    field.OnEndEdit.Add([number, &field](const std::string&) { field.SetText(ToText(*number)); });
+    field.OnEndEdit.Add([show](const std::string&) { show(); });
+    ShowOnChange(options, field, option, show);
 }
 
 // Answers the grid for its options.
@@ -107,7 +118,8 @@ void DebugPanel::Open() {
     for (const Option& option : options->List()) {
         if (std::exchange(category, option.Category) != option.Category)
             grid = &AddCategory(column, category);
-        std::visit([&](const auto& control) { AddControl(*grid, option, control); }, option.Control);
+        std::visit([&](const auto& control) { AddControl(*options, *grid, option, control); },
+                   option.Control);
     }
 }
 
