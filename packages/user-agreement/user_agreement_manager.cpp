@@ -1,11 +1,11 @@
 #include "packages/user-agreement/user_agreement_manager.h"
 
 #include "engine/core/format.h"
-#include "engine/core/task_scope.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/resources.h"
 #include "packages/auth-session/korvin_native.h"
 #include "packages/user-agreement/korvin_consent_form.h"
+#include "packages/user-agreement/task_extensions.h"
 #include "packages/user-agreement/user_agreement_config_asset.h"
 #include "packages/user-agreement/user_agreement_klog.h"
 
@@ -158,7 +158,7 @@ void UserAgreementManager::ShowTermsOfService() {
 void UserAgreementManager::ShowPrivacyPolicy() {
     if (!IsInitialized()) return UserAgreementKLog::Error(NotInitialized);
     if (umpService->IsGdprRequired()) {
-        ApplicationTasks().Start(umpService->ShowConsentFormAsync());
+        TaskExtensions::ForgetAsync(umpService->ShowConsentFormAsync());
     } else {
         KorvinNative::OpenURL(UserAgreementConfigAsset::Required().PrivacyPolicyUri());
     }

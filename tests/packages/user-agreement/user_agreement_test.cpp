@@ -7,6 +7,7 @@
 #include "engine/net/web_request.h"
 #include "engine/ui/text.h"
 #include "packages/user-agreement/korvin_consent_form.h"
+#include "packages/user-agreement/task_extensions.h"
 #include "packages/user-agreement/user_agreement_config_asset.h"
 #include "packages/user-agreement/user_agreement_manager.h"
 #include "sdk/consent/consent_sdk.h"
@@ -187,6 +188,22 @@ TEST_F(Consent, TrackingIsAskedForOnceWhereThePlatformHasThePermission) {
     Await(tracking.RequestAttIfRequiredAsync());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(heard, 1);
+}
+
+Task<int> AfterAFrame(bool fails) {
+    co_await NextFrame();
+    if (fails) throw IOException("the form broke");
+    co_return 1;
+}
+
+TEST_F(Consent, AForgottenTaskThatFailsIsOnlyWarnedOf) {
+    TaskExtensions::ForgetAsync(AfterAFrame(true));
+    TaskExtensions::ForgetAsync(AfterAFrame(false));
+    EXPECT_FALSE(ApplicationTasks().IsIdle());
+    RunFrames(2);
+    EXPECT_TRUE(ApplicationTasks().IsIdle());
+    EXPECT_THAT(log.Text(Log::Severity::Warning), HasSubstr("the form broke"));
+    EXPECT_EQ(log.Errors(), "");
 }
 
 TEST(ConsentFoundations, CodesAndAddresses) {
