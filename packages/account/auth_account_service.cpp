@@ -156,7 +156,10 @@ Task<EResultCode> LoginSilentlyAsync() {
     const Auth::ReissueAuthTokenResult reissue = co_await Agent().ReissueAuthTokenAsync(AuthToken());
     AccountLog::Verbose(Format("refresh auth token resultCode: {0}", static_cast<int>(reissue.ResultCode)));
     // An answer that refuses the stored tokens means that the services no longer know this account (it was
-    // deleted, or their store was lost): its saves would go nowhere, so the caller signs in afresh.
+    // deleted, or their store was lost): its saves would go nowhere, so the caller signs in afresh, as a
+    // guest. A server must therefore reissue for an expired access token while the refresh token holds, and
+    // answer an expired refresh token with a code other than these two, or a player whose tokens only expired
+    // would be moved to a guest account.
     if (reissue.ResultCode == EResultCode::InvalidToken ||
         reissue.ResultCode == EResultCode::NotFoundAccount) {
         AccountLog::Warning(
