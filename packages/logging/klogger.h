@@ -31,6 +31,9 @@ constexpr LogLevel operator|(LogLevel a, LogLevel b) {
 namespace LogUtil {
 // For a console that shows rich text: colours, and links to the caller and the documentation.
 inline std::atomic<bool> IsFormattingEnabled = false;
+// For a console that opens a frame's source: a KLogException's trace then leaves off its SkipFrames frames
+// and names the file and line of each.
+inline std::atomic<bool> IsStackTraceSkipFramesEnabled = false;
 }  // namespace LogUtil
 
 struct KLogInformation {
@@ -42,8 +45,6 @@ struct KLogInformation {
     // "Korvin.Table"
     std::string ToString() const;
 };
-
-ENGINE_DECLARE_EXCEPTION(KLogException, Engine::Exception, "The logger failed.");
 
 class IKLogOptions {
 public:
