@@ -113,7 +113,7 @@ add_user() {
     git -C "$root/home/player/tovrenhal" checkout --quiet --detach "$commit"
     chroot "$root" chown -R player:player /home/player/tovrenhal
 }
-timed "Cloning $(git rev-parse --short HEAD) for a new user" add_user
+timed "Cloning ${commit:0:7} for a new user" add_user
 
 chroot "$root" dpkg-query -W -f '${Package}\n' | sort >"$root/before"
 timed "./check" inside 'cd ~/tovrenhal && ./check'
