@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ struct Response {
     int Status = 200;
     std::string Body;
     std::string ContentType = "text/plain; charset=utf-8";
+    // In place of the body, one that many links may send at once: a large document that many ask for is
+    // then held once.
+    std::shared_ptr<const std::string> SharedBody;
+
+    std::size_t Size() const { return SharedBody ? SharedBody->size() : Body.size(); }
 
     static Response OfJson(const Json& body, int status = 200);
     // The file `relativePath` below `root`; 404 when there is none or the path leads out of `root`.

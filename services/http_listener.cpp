@@ -8,7 +8,9 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -29,6 +31,16 @@ constexpr int SilencePollMilliseconds = 20;
 // time-out.
 constexpr auto RequestDeadline = std::chrono::seconds(5);
 constexpr auto DeadlineCheck = std::chrono::milliseconds(250);
+// A link whose answer is taken more slowly than this on the whole is dropped, given the request's time on
+// top: a reader that takes a few bytes now and then would hold its thread, its descriptor and its answer for
+// as long as it pleased, since each few bytes restart the socket's time-out.
+constexpr std::size_t SlowestReadingBytesPerSecond = 1 << 20;
+// The answers being sent hold at most about this many bytes, so that many links asking for a large answer at
+// once cannot take the machine's memory. Over it, a large answer gives way to a refusal, unless it is the
+// only one in flight.
+constexpr std::size_t AnswersInFlightBytes = 64 << 20;
+// An answer this small goes into the socket's buffer at once, and the cap on links bounds what they hold.
+constexpr std::size_t SmallAnswerBytes = 64 << 10;
 
 // The links open at once, links being accepted included: a quarter of the open files, so that the game in
 // the same process keeps room to read its own, and at most a thousand threads.
@@ -128,9 +140,19 @@ private:
     // What the services know of an open link.
     struct Link {
         std::chrono::steady_clock::time_point Accepted = std::chrono::steady_clock::now();
+        // When its answer was ready, and by when its client must have taken it: never, while it has none.
+        std::chrono::steady_clock::time_point Answered = std::chrono::steady_clock::time_point::max();
+        std::chrono::steady_clock::time_point AnswerDue = std::chrono::steady_clock::time_point::max();
+        // What its answer counts against the bytes of answers in flight.
+        std::size_t AnswerBytes = 0;
         // Its whole request came, and a handler has it.
         bool Served = false;
         bool Dropped = false;
+
+        bool IsWaitingForRequest() const { return !Served && !Dropped; }
+        bool IsAnswering() const {
+            return Answered != std::chrono::steady_clock::time_point::max() && !Dropped;
+        }
     };
 
     // Taken over from the library so that a handler can reach its socket, to hang up or to watch it.
@@ -142,8 +164,17 @@ private:
                                                        bool closed = false;
                                                        return process_request(stream, true, closed, nullptr);
                                                    });
+            AwaitAnswerTaken(accepted);
         }
         const std::lock_guard lock(mutex);
+        const Link& link = links.at(accepted);
+        answersInFlight -= link.AnswerBytes;
+        // What the client left unread of an answer it was too slow for is thrown away, rather than left to
+        // the system to deliver.
+        if (link.Dropped && link.Answered != std::chrono::steady_clock::time_point::max()) {
+            const linger abort{1, 0};
+            setsockopt(accepted, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        }
         links.erase(accepted);
         ::shutdown(accepted, SHUT_RDWR);
         const bool closed = close(accepted) == 0;
@@ -152,23 +183,48 @@ private:
         return closed;
     }
 
+    // The client has taken its answer once the system has sent the whole of it. Until then the link keeps
+    // its place and its answer's bytes, up to the time the answer is due: a slow reader would otherwise leave
+    // a large answer with the system, to be sent for as long as it pleased.
+    void AwaitAnswerTaken(socket_t accepted) {
+        const auto due = [&] {
+            const std::lock_guard lock(mutex);
+            const Link& link = links.at(accepted);
+            return link.IsAnswering() ? link.AnswerDue : std::chrono::steady_clock::now() + RequestDeadline;
+        }();
+        int unsent = 0;
+        while (ioctl(accepted, SIOCOUTQ, &unsent) == 0 && unsent > 0 &&
+               !HangsUpWithin(accepted, SilencePollMilliseconds)) {
+            if (std::chrono::steady_clock::now() > due) {
+                const std::lock_guard lock(mutex);
+                Drop(*links.find(accepted));
+                return;
+            }
+        }
+    }
+
     bool Track(socket_t accepted) {
         const std::lock_guard lock(mutex);
         links.emplace(accepted, Link());
         return !stopping;
     }
 
-    // At the cap, the link that has waited longest for its request makes room for the new one. While every
-    // link is being served, the new one waits, and those after it stay in the system's queue.
+    // At the cap, the link that has waited longest for its request makes room for the new one, or failing
+    // that the one that has taken longest over reading its answer, so that a few quick requests never wait
+    // behind slow readers. While every handler is busy, the new link waits, and those after it stay in the
+    // system's queue.
     void AwaitRoom() {
         std::unique_lock lock(mutex);
         while (openLinks >= mostLinks && !stopping) {
-            const auto waiting = std::ranges::min_element(links, {}, [](const auto& entry) {
+            const auto giving = std::ranges::min_element(links, {}, [](const auto& entry) {
                 const Link& link = entry.second;
-                return link.Served || link.Dropped ? std::chrono::steady_clock::time_point::max()
-                                                   : link.Accepted;
+                return link.IsWaitingForRequest() ? std::pair(0, link.Accepted)
+                       : link.IsAnswering()       ? std::pair(1, link.Answered)
+                                                  : std::pair(2, link.Accepted);
             });
-            if (waiting != links.end() && !waiting->second.Served && !waiting->second.Dropped) Drop(*waiting);
+            if (giving != links.end() &&
+                (giving->second.IsWaitingForRequest() || giving->second.IsAnswering()))
+                Drop(*giving);
             linksChanged.wait_for(lock, DeadlineCheck);
         }
         ++openLinks;
@@ -178,9 +234,11 @@ private:
         std::unique_lock lock(mutex);
         while (!stop.stop_requested()) {
             linksChanged.wait_for(lock, stop, DeadlineCheck, [] { return false; });
-            const auto late = std::chrono::steady_clock::now() - RequestDeadline;
+            const auto now = std::chrono::steady_clock::now();
             for (auto& entry : links) {
-                if (!entry.second.Served && !entry.second.Dropped && entry.second.Accepted < late)
+                const Link& link = entry.second;
+                if ((link.IsWaitingForRequest() && link.Accepted < now - RequestDeadline) ||
+                    (link.IsAnswering() && link.AnswerDue < now))
                     Drop(entry);
             }
         }
@@ -204,9 +262,39 @@ private:
         if (!BeginServing()) return;
         Request request = ToRequest(received, connection);
         const Route* route = router.Match(request);
-        const Response response = route ? Answer(*route, request) : Response{404, "No such route."};
+        Response response = route ? Answer(*route, request) : Response{404, "No such route."};
+        BeginAnswering(response);
         sent.status = response.Status;
-        sent.set_content(response.Body, response.ContentType);
+        if (response.SharedBody) {
+            sent.set_content_provider(response.SharedBody->size(), response.ContentType,
+                                      [body = response.SharedBody](std::size_t offset, std::size_t length,
+                                                                   httplib::DataSink& sink) {
+                                          return sink.write(body->data() + offset, length);
+                                      });
+        } else {
+            sent.body = std::move(response.Body);
+            sent.set_header("Content-Type", response.ContentType);
+        }
+    }
+
+    // A large answer counts against the bytes of answers in flight until its link closes, or gives way to a
+    // refusal when there is no room for it. The link then has the request's time, and that of reading the
+    // answer at the slowest rate allowed, to take it.
+    void BeginAnswering(Response& response) {
+        const std::lock_guard lock(mutex);
+        Link& link = links.at(connection);
+        if (response.Size() > SmallAnswerBytes) {
+            if (answersInFlight > 0 && answersInFlight + response.Size() > AnswersInFlightBytes) {
+                response = {503,
+                            "The services are sending too many large answers at once: try again shortly."};
+            } else {
+                link.AnswerBytes = response.Size();
+                answersInFlight += link.AnswerBytes;
+            }
+        }
+        link.Answered = std::chrono::steady_clock::now();
+        link.AnswerDue = link.Answered + RequestDeadline +
+                         std::chrono::seconds(response.Size() / SlowestReadingBytesPerSecond);
     }
 
     Response Answer(const Route& route, const Request& request) const {
@@ -250,6 +338,8 @@ private:
     std::map<socket_t, Link> links;
     // The links accepted and not yet closed, those whose thread has not started included.
     std::size_t openLinks = 0;
+    // The bytes of the large answers of open links.
+    std::size_t answersInFlight = 0;
     bool stopping = false;
     std::jthread deadlines{[this](std::stop_token stop) { DropLateLinks(std::move(stop)); }};
     // Last, so that it is joined before the members its connections use are gone.

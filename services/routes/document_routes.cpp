@@ -148,17 +148,52 @@ private:
         const auto after = Engine::ParseInteger<std::int64_t>(request.QueryValue("after"));
         const auto deadline = std::chrono::steady_clock::now() + LongestWait;
         std::uint64_t seen = ChangeCount();
-        Document document = Load(path);
-        while (after && document.Revision <= *after && std::chrono::steady_clock::now() < deadline &&
+        std::int64_t revision = RevisionOf(path);
+        while (after && revision <= *after && std::chrono::steady_clock::now() < deadline &&
                !request.IsAbandoned()) {
             std::unique_lock lock(changeMutex);
             if (changed.wait_for(lock, HangUpCheck, [&] { return changeCount != seen; })) {
                 seen = changeCount;
                 lock.unlock();
-                document = Load(path);
+                revision = RevisionOf(path);
             }
         }
-        return document.Answer();
+        return StoredAnswer(path);
+    }
+
+    // The answer of Document::Answer, made of the fields as they were stored: they were written by the same
+    // dump, and reading them in again would cost each reader of a large document several times its size.
+    // The links that send one revision at the same time share its answer, which the first of them makes
+    // under the document's lock.
+    Response StoredAnswer(const std::string& path) {
+        const auto held = locks.Lock(path);
+        const std::int64_t revision = RevisionOf(path);
+        std::shared_ptr<const std::string> answer = AnswerBeingSent(path, revision);
+        if (!answer) {
+            const auto row =
+                backend.Database.QueryFirst("SELECT fields FROM documents WHERE path = ?", {path});
+            if (!row) return Document().Answer();
+            std::string text = fmt::format(R"({{"revision":{},"fields":)", revision);
+            text.reserve(text.size() + row->Text(0).size() + 1);
+            text.append(row->Text(0)).push_back('}');
+            answer = std::make_shared<const std::string>(std::move(text));
+            KeepWhileSent(path, revision, answer);
+        }
+        return {200, {}, "application/json", std::move(answer)};
+    }
+
+    std::shared_ptr<const std::string> AnswerBeingSent(const std::string& path, std::int64_t revision) {
+        const std::lock_guard lock(answersMutex);
+        const auto found = answers.find(path);
+        return found != answers.end() && found->second.first == revision ? found->second.second.lock()
+                                                                         : nullptr;
+    }
+
+    void KeepWhileSent(const std::string& path, std::int64_t revision,
+                       const std::shared_ptr<const std::string>& answer) {
+        const std::lock_guard lock(answersMutex);
+        std::erase_if(answers, [](const auto& entry) { return entry.second.second.expired(); });
+        answers.insert_or_assign(path, std::pair(revision, answer));
     }
 
     // The body is read before any lock is taken, and the lock is the document's own, so that a large body
@@ -191,6 +226,9 @@ private:
 
     Backend& backend;
     DocumentLocks locks;
+    // The answer of each document's revision that links are sending.
+    std::mutex answersMutex;
+    std::map<std::string, std::pair<std::int64_t, std::weak_ptr<const std::string>>> answers;
     std::mutex changeMutex;
     std::condition_variable changed;
     std::uint64_t changeCount = 0;

@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <optional>
 
 #include "engine/core/digest.h"
 #include "engine/core/encoding.h"
@@ -76,6 +80,16 @@ protected:
                 {"newPlatformCredentials", GoogleProof()},
                 {"newPlatformType", GooglePlatform},
                 {"gameId", 7}};
+    }
+
+    // The route of the device's guest save, and the cloud token that may use it.
+    std::pair<std::string, std::string> DocumentOf(const std::string& device) {
+        const Json own = LogIn(device)["result"];
+        const std::string custom =
+            Post("/custom-token", {{"AccountId", own["accountId"]}}, own["idToken"])["customToken"];
+        return std::pair(
+            "/documents?path=user/" + own["accountId"].get<std::string>() + "/save",
+            Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"].get<std::string>());
     }
 
     // A store for each test, so that the tests of one process can run in any order.
@@ -427,16 +441,8 @@ TEST_F(ServicesTest, WhatIsKeptIsTakenOnlyWhenItsAnswerCanBeRead) {
 
 // One account's wide body once held every other account's saves for as long as it took to read.
 TEST_F(ServicesTest, AWideBodyOfOneAccountHoldsUpNoOtherAccount) {
-    const auto documentOf = [&](const std::string& device) {
-        const Json own = LogIn(device)["result"];
-        const std::string custom =
-            Post("/custom-token", {{"AccountId", own["accountId"]}}, own["idToken"])["customToken"];
-        return std::pair(
-            "/documents?path=user/" + own["accountId"].get<std::string>() + "/save",
-            Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"].get<std::string>());
-    };
-    const auto [wideDocument, wideToken] = documentOf("wide");
-    const auto [smallDocument, smallToken] = documentOf("small");
+    const auto [wideDocument, wideToken] = DocumentOf("wide");
+    const auto [smallDocument, smallToken] = DocumentOf("small");
     std::string wide = "{";
     for (int key = 0; key < 300'000; ++key) wide += fmt::format(R"("k{}":{},)", key, key);
     wide.back() = '}';
@@ -466,47 +472,79 @@ private:
     rlimit before{};
 };
 
-// Links that another process opens to a port, as any user of the machine may, and holds without a word for as
-// long as this object lives.
-class IdleLinks {
+// Another process, as any user of the machine may start, that runs `work` with the end of a pipe to report
+// numbers on, and the end of one that closes when this object goes, and then ends. `work` allocates nothing,
+// since this process has threads.
+class OtherProcess {
 public:
-    IdleLinks(int port, int count) {
-        int ready[2], hold[2];
-        if (pipe(ready) != 0 || pipe(hold) != 0) return;
+    using Work = std::function<void(int report, int hold)>;
+
+    explicit OtherProcess(const Work& work) {
+        int reports[2], hold[2];
+        if (pipe(reports) != 0 || pipe(hold) != 0) return;
         child = fork();
         if (child == 0) {
-            close(ready[0]);
+            close(reports[0]);
             close(hold[1]);
             Engine::RaiseOpenFileLimit();
-            const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-            int opened = 0;
-            for (int i = 0; i < count; ++i) {
-                const int link = socket(AF_INET, SOCK_STREAM, 0);
-                opened += connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-            }
-            [[maybe_unused]] const auto written = write(ready[1], &opened, sizeof opened);
-            char end = 0;
-            [[maybe_unused]] const auto read = ::read(hold[0], &end, 1);
+            work(reports[1], hold[0]);
             _exit(0);
         }
-        close(ready[1]);
+        close(reports[1]);
         close(hold[0]);
         holding = hold[1];
-        if (::read(ready[0], &Opened, sizeof Opened) != sizeof Opened) Opened = 0;
-        close(ready[0]);
+        reading = reports[0];
     }
-    IdleLinks(const IdleLinks&) = delete;
-    IdleLinks& operator=(const IdleLinks&) = delete;
-    ~IdleLinks() {
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+    ~OtherProcess() {
         close(holding);
+        close(reading);
         if (child > 0) waitpid(child, nullptr, 0);
+    }
+
+    // The next number reported within `patience`, or nothing.
+    std::optional<int> Report(std::chrono::milliseconds patience = 60s) const {
+        pollfd report{reading, POLLIN, 0};
+        int number = 0;
+        if (poll(&report, 1, static_cast<int>(patience.count())) <= 0 ||
+            ::read(reading, &number, sizeof number) != sizeof number)
+            return std::nullopt;
+        return number;
+    }
+
+    static void Tell(int report, int number) {
+        [[maybe_unused]] const auto written = write(report, &number, sizeof number);
+    }
+
+private:
+    pid_t child = -1;
+    int holding = -1;
+    int reading = -1;
+};
+
+// Links that another process opens to a port, and holds without a word for as long as this object lives.
+class IdleLinks {
+public:
+    IdleLinks(int port, int count)
+        : other([port, count](int report, int hold) {
+              const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+              int opened = 0;
+              for (int i = 0; i < count; ++i) {
+                  const int link = socket(AF_INET, SOCK_STREAM, 0);
+                  opened += connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+              }
+              OtherProcess::Tell(report, opened);
+              char end = 0;
+              [[maybe_unused]] const auto read = ::read(hold, &end, 1);
+          }) {
+        Opened = other.Report().value_or(0);
     }
 
     int Opened = 0;
 
 private:
-    pid_t child = -1;
-    int holding = -1;
+    OtherProcess other;
 };
 
 // At a desktop's usual soft limit of 1024 open files, about as many idle links once took every descriptor:
@@ -556,6 +594,138 @@ TEST_F(ServicesTest, ALinkWithoutAWholeRequestIsDropped) {
         close(links[i]);
     }
     EXPECT_NEAR(server->State().Clock.UnixMilliseconds() / 1000, std::time(nullptr), 30);
+}
+
+// Links that another process opens to a port, each sending `request` and then reading 16 KB of the answer
+// every five seconds, for as long as this object lives or until the services drop it.
+class SlowReaders {
+public:
+    SlowReaders(int port, const std::string& request, int count)
+        : links(Room(count)), other([this, port, &request, count](int report, int hold) {
+              Read(port, request, count, report, hold);
+          }) {
+        Sent = other.Report().value_or(0);
+    }
+
+    int Sent = 0;
+
+    // How many links the services have closed, once all of them have or `patience` is over.
+    int Closed(std::chrono::seconds patience) const {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        int closed = 0;
+        for (auto now = std::chrono::steady_clock::now(); closed < Sent && now < end;
+             now = std::chrono::steady_clock::now()) {
+            const auto report =
+                other.Report(std::chrono::duration_cast<std::chrono::milliseconds>(end - now));
+            if (!report) break;
+            closed = *report;
+        }
+        return closed;
+    }
+
+private:
+    // In the child: reports the links that sent their request, then after each round of reading the links
+    // that the services have closed.
+    void Read(int port, const std::string& request, int count, int report, int hold) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        for (int i = 0; i < count; ++i) {
+            const int link = socket(AF_INET, SOCK_STREAM, 0);
+            if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                send(link, request.data(), request.size(), MSG_NOSIGNAL) ==
+                    static_cast<ssize_t>(request.size()))
+                links.push_back(link);
+        }
+        const int sent = static_cast<int>(links.size());
+        int closed = 0;
+        OtherProcess::Tell(report, sent);
+        pollfd told{hold, POLLIN, 0};
+        while (closed < sent && poll(&told, 1, 5000) == 0) {
+            for (int& link : links) {
+                if (link < 0) continue;
+                [[maybe_unused]] const ssize_t read = recv(link, taken.data(), taken.size(), MSG_DONTWAIT);
+                // Hung up or reset, however much of the answer is left to read.
+                pollfd watched{link, POLLRDHUP, 0};
+                if (poll(&watched, 1, 0) != 0) {
+                    close(link);
+                    link = -1;
+                    ++closed;
+                }
+            }
+            OtherProcess::Tell(report, closed);
+        }
+    }
+
+    static std::vector<int> Room(int count) {
+        std::vector<int> room;
+        room.reserve(count);
+        return room;
+    }
+
+    // Made before the child starts, which allocates nothing.
+    std::vector<int> links;
+    std::vector<char> taken = std::vector<char>(16 << 10);
+    OtherProcess other;
+};
+
+std::size_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) << 10;
+    }
+    return 0;
+}
+
+// The highest resident size of this process, sampled while the object lives.
+class PeakResidentBytes {
+public:
+    std::size_t Peak() const { return peak; }
+
+private:
+    std::atomic<std::size_t> peak = ResidentBytes();
+    std::jthread sampler{[this](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            peak = std::max<std::size_t>(peak, ResidentBytes());
+            std::this_thread::sleep_for(20ms);
+        }
+    }};
+};
+
+// 300 readers that took a large document 16 KB at a time once held every link for as long as that took, and
+// each held its own copy of the answer: a ping waited most of a minute, and the services grew by gigabytes.
+TEST_F(ServicesTest, SlowReadersOfALargeAnswerAreDroppedAndStallNoOne) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_max < 1024) GTEST_SKIP() << "The hard limit on open files is " << limit.rlim_max;
+    server.reset();
+    // A quarter of it: 256 links.
+    const LoweredOpenFileLimit lowered(1024);
+    server.emplace(storeName);
+    const auto [document, token] = DocumentOf("phone");
+    std::string large = "{";
+    for (int key = 0; large.size() < (9 << 19); ++key) large += fmt::format(R"("k{}":"{:>100}",)", key, key);
+    large.back() = '}';
+    ASSERT_EQ(Send(server->Url(), "PUT", document, large, token).Status, 200);
+
+    const std::size_t before = ResidentBytes();
+    const PeakResidentBytes resident;
+    SlowReaders readers(server->Port(),
+                        fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n\r\n",
+                                    document, token),
+                        300);
+    ASSERT_EQ(readers.Sent, 300);
+    for (int ping = 0; ping < 6; ++ping) {
+        std::this_thread::sleep_for(1s);
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(Send(server->Url(), "GET", "/ping", {}, {}, 3s).Status, 200) << "ping " << ping;
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s) << "ping " << ping;
+    }
+    EXPECT_EQ(readers.Closed(30s), 300);
+    const std::size_t growth = resident.Peak() - before;
+    RecordProperty("GrowthMiB", std::to_string(growth >> 20));
+    EXPECT_LT(growth, std::size_t{300} << 20);
+    const Response whole = Send(server->Url(), "GET", document, {}, token);
+    EXPECT_EQ(whole.Status, 200);
+    EXPECT_EQ(Engine::ParseJson(whole.Body)["fields"].dump(), large);
 }
 
 // An edit is read as the game reads the settings, so that one the game could not use never takes the place
