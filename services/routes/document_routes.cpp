@@ -173,6 +173,9 @@ private:
             const auto row =
                 backend.Database.QueryFirst("SELECT fields FROM documents WHERE path = ?", {path});
             if (!row) return Document().Answer();
+            // Fields damaged on the disk are refused as reading them in would refuse them, not sent on.
+            if (!Engine::Json::accept(row->Text(0)))
+                throw Engine::JsonException(fmt::format("The stored fields of {} are not valid JSON.", path));
             std::string text = fmt::format(R"({{"revision":{},"fields":)", revision);
             text.reserve(text.size() + row->Text(0).size() + 1);
             text.append(row->Text(0)).push_back('}');
