@@ -204,8 +204,8 @@ for name, value, unit, mark, kind in figures:
     bound = "at most" if kind == "max" else "at least"
     print(f"{name:55} {value:10.3f}  {bound} {mark} {unit}{'' if ok else '   MISSES'}")
     if name.startswith("processor in the lobby at rest"):
-        print(f"{'  its three windows; a still screen beside them':55} {window['lobby_cpu_windows']:>10}  "
-              f"{float(window['question_cpu_percent']):.1f} % of a core")
+        print(f"  its three windows {window['lobby_cpu_windows'].replace('/', ' / ')} % of a core, beside "
+              f"{float(window['question_cpu_percent']):.1f} % on the still screen")
 print()
 popups = runs["FirstOpenOfPopups"]
 print("for information:")

@@ -36,25 +36,34 @@ commit=$(git rev-parse HEAD)
 [[ -z $(git status --porcelain --untracked-files=no) ]] ||
     printf 'Note: uncommitted changes are not part of the test; it clones %s.\n' "$commit"
 
-# timed NAME COMMAND...: runs a step and prints how long it took.
+# timed NAME COMMAND...: runs a step and prints how long it took. The step runs in the background, so that an
+# interrupt reaches the trap at once rather than when the step ends, and the cleanup can stop it.
 timed() {
     local name=$1 start=$SECONDS
     shift
     step "$name"
-    "$@" || fail "$name failed after $((SECONDS - start)) s"
+    "$@" &
+    running=$!
+    wait "$running" || { running=; fail "$name failed after $((SECONDS - start)) s"; }
+    running=
     printf -- '-- %s took %s\n' "$name" "$(duration $((SECONDS - start)))"
     times+=("$(printf '%-44s %s' "$name" "$(duration $((SECONDS - start)))")")
 }
 duration() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 times=()
+running=
 
 if ! command -v mmdebstrap >/dev/null; then
-    timed "Installing mmdebstrap" \
-        env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap
+    install_mmdebstrap() {
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap
+    }
+    timed "Installing mmdebstrap" install_mmdebstrap
 fi
 
 parent=${FRESH_MACHINE_PARENT:-/var/tmp}
-root=$(mktemp -d "$parent/tovrenhal-fresh.XXXXXX")
+# The mounts and the processes inside are found by the root's canonical path, which is how the system names it.
+root=$(realpath "$(mktemp -d "$parent/tovrenhal-fresh.XXXXXX")")
 chmod 755 "$root"
 
 # Everything mounted below the root, innermost first.
@@ -67,6 +76,11 @@ cleanup() {
     for process in /proc/[0-9]*; do
         [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -KILL "${process#/proc/}" 2>/dev/null
     done
+    # A step outside the root (mmdebstrap) is asked to stop, and tidies its own mounts before it ends.
+    if [[ -n $running ]]; then
+        kill -TERM "$running" 2>/dev/null
+        wait "$running" 2>/dev/null
+    fi
     sleep 0.5
     mounts_inside | while read -r target; do umount "$target" || umount -l "$target" || true; done
     left=$(mounts_inside)

@@ -14,11 +14,15 @@ fail() {
     exit 1
 }
 
+for tool in xwininfo xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: install the packages of tools/packages.txt"
+done
+
 # The box's window, once it is there; none when the game has ended. A window that closes while the tree is read
 # makes xwininfo fail, and the next look sees it as it is.
 box() {
     for _ in $(seq 120); do
-        window=$(xwininfo -root -tree 2>/dev/null | awk '/"File error"/ { print $1; exit }')
+        window=$(xwininfo -root -tree | awk '/"File error"/ { print $1; exit }')
         [[ -n $window ]] && return 0
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.5
