@@ -73,6 +73,8 @@ mounts_inside() { findmnt -rn -o TARGET | awk -v root="$root" 'index($0, root "/
 cleanup() {
     local status=$? process left
     trap - EXIT INT TERM
+    # Each part of the cleanup is tried whatever the one before it answered.
+    set +e
     for process in /proc/[0-9]*; do
         [[ $(readlink "$process/root" 2>/dev/null) == "$root" ]] && kill -KILL "${process#/proc/}" 2>/dev/null
     done
