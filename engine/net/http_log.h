@@ -14,7 +14,7 @@ bool IsSecret(const std::string& name);
 Json Masked(Json json);
 std::string MaskedUri(const std::string& address);
 
-// "Not Found" and "NotFound" for 404.
+// "Not Found" and "NotFound" for 404; "Unknown" for a status without one.
 std::string ReasonPhrase(int status);
 std::string StatusName(int status);
 
