@@ -35,6 +35,8 @@ public:
 
 private:
     Engine::Task<> CheckLoop(double intervalSeconds, std::string ip);
+    // False when the check was cancelled under it.
+    Engine::Task<bool> Check(std::string ip);
 
     IKorvinInternet& internet;
     Engine::TaskId loop{};

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/time.h"
+#include "engine/core/waits.h"
 #include "engine/net/reachability.h"
 #include "tests/support/echo/echo_server.h"
 #include "tests/support/engine/engine_test.h"
@@ -101,6 +103,32 @@ TEST_F(Connectivity, AFailingHandlerDoesNotHoldBackTheOtherEvent) {
     internet.StartCheckingLoop();
     EXPECT_EQ(EventsWithin(1), "false disconnected ");
     EXPECT_THAT(log.Errors(), testing::HasSubstr("broken handler"));
+}
+
+// A watcher whose every check takes two seconds, and that notes when each began.
+class SlowChecks final : public IKorvinInternet {
+public:
+    bool CheckIsDisconnected() override { return false; }
+    Task<bool> CheckConnectivityAsync(int, std::string, CancellationToken) override {
+        Starts.push_back(Time::Real() - Started);
+        co_await DelayReal(2);
+        co_return true;
+    }
+
+    const double Started = Time::Real();
+    std::vector<double> Starts;
+};
+
+TEST_F(Connectivity, TheFirstIntervalCountsFromTheEndOfTheFirstCheck) {
+    SlowChecks checks;
+    KorvinInternetCheckingLoop loop(checks);
+    loop.StartChecking(4000, "");
+    RunSeconds(13);
+    // The first ends at 2 s, the next begins 4 s later, and then every 4 s from one start to the next.
+    ASSERT_THAT(checks.Starts, testing::SizeIs(3));
+    EXPECT_NEAR(checks.Starts[0], 0, FrameLength);
+    EXPECT_NEAR(checks.Starts[1], 6, 3 * FrameLength);
+    EXPECT_NEAR(checks.Starts[2], 10, 3 * FrameLength);
 }
 
 }  // namespace
