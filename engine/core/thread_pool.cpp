@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/completion_source.h"
+#include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 
 namespace Engine::ThreadPool {
@@ -97,6 +98,16 @@ Task<> Run(std::function<void()> work) {
     Task<> done = job->Done.Wait();
     TheWorkers().Add([job = std::move(job)]() mutable { RunAndReport(std::move(job)); });
     return done;
+}
+
+void Start(std::function<void()> work) {
+    TheWorkers().Add([work = std::move(work), busy = std::make_shared<Subscription>(Scheduler::MarkBusy())] {
+        try {
+            work();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    });
 }
 
 void Drain() {

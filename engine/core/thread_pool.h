@@ -14,6 +14,9 @@ namespace Engine {
 namespace ThreadPool {
 // Runs the job on a pooled thread, and resumes on the main thread with its exception, if it threw one.
 Task<> Run(std::function<void()> job);
+// Runs the job on a pooled thread, and forgets it. Any thread may call it. An exception that ends the job is
+// logged; what the job captured is destroyed on its pooled thread.
+void Start(std::function<void()> job);
 // Blocks until every job given so far has run.
 void Drain();
 }  // namespace ThreadPool

@@ -16,9 +16,22 @@ namespace {
 
 Handle<ActionManager> instance;
 
-Task<> RunInBackground(std::shared_ptr<bool> isGateOpen, Action action) {
+// A failing action is reported, and the queue goes on.
+void RunLogged(const Action& action) {
+    try {
+        action();
+    } catch (...) {
+        KorvinAdsKLog::Error(DescribeError(std::current_exception()));
+    }
+}
+
+void StartOnPool(Action action) {
+    ThreadPool::Start([action = std::move(action)] { RunLogged(action); });
+}
+
+Task<> StartWhenOpen(std::shared_ptr<std::atomic<bool>> isGateOpen, Action action) {
     while (!*isGateOpen) co_await NextFrame();
-    co_await ThreadPool::Run(std::move(action));
+    StartOnPool(std::move(action));
 }
 
 }  // namespace
@@ -40,8 +53,10 @@ void ActionQueue::Enqueue(Action action, bool isForegroundAction) {
     if (isForegroundAction) {
         const std::lock_guard lock(mutex);
         foregroundActionQue.push_back(std::move(action));
+    } else if (action && *isGateOpen) {
+        StartOnPool(std::move(action));
     } else if (action) {
-        Post([gate = isGateOpen, action] { ApplicationTasks().Start(RunInBackground(gate, action)); });
+        Post([gate = isGateOpen, action] { ApplicationTasks().Start(StartWhenOpen(gate, action)); });
     }
 }
 
@@ -79,11 +94,7 @@ Task<> ActionManager::EnqueueAfter(double seconds, Action action) {
 }
 
 void ActionManager::PollForegroundAction() {
-    try {
-        if (const Action action = actionQue.DequeueForegroundAction()) action();
-    } catch (const std::exception& error) {
-        KorvinAdsKLog::Error(DescribeError(error));
-    }
+    if (const Action action = actionQue.DequeueForegroundAction()) RunLogged(action);
 }
 
 }  // namespace Korvin::Ads

@@ -2,6 +2,7 @@
 // much.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -20,7 +21,8 @@ public:
     // Empty when the queue is, or when the entry itself is.
     Action DequeueForegroundAction();
 
-    // A background action goes to the pool as soon as the gate is open. It holds no thread while it waits.
+    // A background action goes to the pool at once while the gate is open, and otherwise as soon as it opens.
+    // It holds no thread while it waits.
     void Enqueue(Action action, bool isForegroundAction);
     void PauseBackgroundAction() { *isGateOpen = false; }
     void ResumeBackgroundAction() { *isGateOpen = true; }
@@ -28,7 +30,7 @@ public:
 private:
     mutable std::mutex mutex;
     std::deque<Action> foregroundActionQue;
-    std::shared_ptr<bool> isGateOpen = std::make_shared<bool>(true);
+    std::shared_ptr<std::atomic<bool>> isGateOpen = std::make_shared<std::atomic<bool>>(true);
 };
 
 class ActionManager : public Engine::Component {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 
 #include "engine/core/errors.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame_loop.h"
 #include "packages/ads/ad_manager.h"
@@ -157,6 +159,44 @@ TEST_F(Adverts, TheQueueRunsOneActionAFrameAndHoldsBackgroundWorkDuringAPause) {
     ActionManager::Dispose();
     RunSeconds(1);
     EXPECT_EQ(ran, 3);
+}
+
+TEST_F(Adverts, ABackgroundActionStartsAtOnceWithoutWaitingForAFrame) {
+    ActionManager& runner = ActionManager::Instance();
+    RunFrames();
+    const auto onPool = std::make_shared<std::promise<bool>>();
+    runner.Enqueue([onPool] { onPool->set_value(!Engine::Scheduler::IsMainThread()); }, false);
+    std::future<bool> answer = onPool->get_future();
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(answer.get());
+}
+
+TEST_F(Adverts, AFailingActionIsLoggedAndTheQueueGoesOn) {
+    ActionManager& runner = ActionManager::Instance();
+    RunFrames();
+    const struct {
+        Action Failing;
+        std::string Logged;
+    } cases[] = {
+        {[] { throw Engine::InvalidOperationException("refused"); }, "InvalidOperationException: refused"},
+        {[] { throw 7; }, "Unknown error"},
+    };
+    for (const auto& [failing, logged] : cases) {
+        const LogCapture failures;
+        const std::string line = "KLog|ERROR|Korvin.KorvinAds|" + logged + "\n";
+        std::atomic<int> ran = 0;
+        runner.Enqueue(failing, true);
+        runner.Enqueue([&] { ++ran; }, true);
+        RunFrames();
+        EXPECT_EQ(failures.Errors(), line);
+        RunFrames();
+        EXPECT_EQ(ran, 1) << logged;
+
+        runner.Enqueue(failing, false);
+        runner.Enqueue([&] { ++ran; }, false);
+        EXPECT_TRUE(RunUntil([&] { return ran == 2 && failures.Errors() == line + line; }))
+            << failures.Errors();
+    }
 }
 
 }  // namespace
