@@ -44,14 +44,14 @@ std::string ColoredByLine(std::string_view message, const char* color, int entry
     return text + Colored(message, color);
 }
 
-std::string CallerLink(std::source_location caller) {
+std::string CallerLink(const KLogCaller& caller) {
     // The compiler gives the whole signature.
-    std::string_view member = caller.function_name();
+    std::string_view member = caller.MemberName;
     member = member.substr(0, member.rfind('('));
     member.remove_prefix(member.find_last_of(": ") + 1);
-    const std::string file = std::filesystem::path(caller.file_name()).filename();
-    return fmt::format("<a href=\"{}\" line=\"{}\">{}</a>", caller.file_name(), caller.line(),
-                       Colored(fmt::format("{}:{} → {}( )", file, caller.line(), member), "202020"));
+    const std::string file = std::filesystem::path(caller.FilePath).filename();
+    return fmt::format("<a href=\"{}\" line=\"{}\">{}</a>", caller.FilePath, caller.LineNumber,
+                       Colored(fmt::format("{}:{} → {}( )", file, caller.LineNumber, member), "202020"));
 }
 
 }  // namespace

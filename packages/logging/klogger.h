@@ -61,32 +61,48 @@ public:
     virtual void SetLogEntryLines(int lines) = 0;
 };
 
+// Where a line was logged from: the compiler fills it in at each call site, and a writer that passes on lines
+// logged elsewhere names their place. The texts outlive the call.
+struct KLogCaller {
+    KLogCaller(std::source_location location)
+        : MemberName(location.function_name()),
+          FilePath(location.file_name()),
+          LineNumber(static_cast<int>(location.line())) {}
+    KLogCaller(std::string_view memberName, std::string_view filePath, int lineNumber)
+        : MemberName(memberName), FilePath(filePath), LineNumber(lineNumber) {}
+
+    std::string_view MemberName;
+    std::string_view FilePath;
+    int LineNumber;
+};
+
 class IKLogger : public IKLogOptions {
 public:
-    using Caller = std::source_location;
+    using Caller = KLogCaller;
 
-    void Log(Korvin::LogLevel level, std::string_view message, Caller caller = Caller::current()) const {
+    void Log(Korvin::LogLevel level, std::string_view message,
+             Caller caller = std::source_location::current()) const {
         if (IsEnableFlags(level)) Write(level, BuildLine(level, message, caller));
     }
-    void Verbose(std::string_view message, Caller caller = Caller::current()) const {
+    void Verbose(std::string_view message, Caller caller = std::source_location::current()) const {
         Log(LogLevel::Verbose, message, caller);
     }
-    void Debug(std::string_view message, Caller caller = Caller::current()) const {
+    void Debug(std::string_view message, Caller caller = std::source_location::current()) const {
         Log(LogLevel::Debug, message, caller);
     }
-    void Info(std::string_view message, Caller caller = Caller::current()) const {
+    void Info(std::string_view message, Caller caller = std::source_location::current()) const {
         Log(LogLevel::Info, message, caller);
     }
-    void Warning(std::string_view message, Caller caller = Caller::current()) const {
+    void Warning(std::string_view message, Caller caller = std::source_location::current()) const {
         Log(LogLevel::Warning, message, caller);
     }
-    void Error(std::string_view message, Caller caller = Caller::current()) const {
+    void Error(std::string_view message, Caller caller = std::source_location::current()) const {
         Log(LogLevel::Error, message, caller);
     }
 
     // Writes nothing: makes the error's message a log line, and hands it back to be thrown.
     template <std::derived_from<Engine::Exception> Error>
-    [[nodiscard]] Error Fatal(Error error, Caller caller = Caller::current()) const {
+    [[nodiscard]] Error Fatal(Error error, Caller caller = std::source_location::current()) const {
         error.SetMessage(BuildLine(LogLevel::Fatal, error.Message(), caller));
         return error;
     }

@@ -48,14 +48,17 @@ ClientLogWriter::ClientLogWriter(std::shared_ptr<ILogFormatter> formatter)
     kLog.EnableFlags(Korvin::LogLevel::All);
 }
 
+// The line names the place that logged the event, not this writer.
 void ClientLogWriter::Write(const std::string& formatted, const LogEvent& source) {
+    const Korvin::KLogCaller caller("", source.filePath ? std::string_view(*source.filePath) : "",
+                                    source.lineNumber);
     switch (source.level) {
-        case LogLevel::Trace: return kLog.Verbose(formatted);
-        case LogLevel::Debug: return kLog.Debug(formatted);
-        case LogLevel::Info: return kLog.Info(formatted);
-        case LogLevel::Warn: return kLog.Warning(formatted);
+        case LogLevel::Trace: return kLog.Verbose(formatted, caller);
+        case LogLevel::Debug: return kLog.Debug(formatted, caller);
+        case LogLevel::Info: return kLog.Info(formatted, caller);
+        case LogLevel::Warn: return kLog.Warning(formatted, caller);
         case LogLevel::Error:
-        case LogLevel::Fatal: return kLog.Error(formatted);
+        case LogLevel::Fatal: return kLog.Error(formatted, caller);
     }
 }
 

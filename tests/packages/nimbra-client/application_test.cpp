@@ -97,6 +97,28 @@ TEST_F(Application, BackendEventsEndInThePackageLog) {
     EXPECT_THAT(log.Errors(), HasSubstr("\"CallerTag\": \"application_test.cpp:"));
 }
 
+TEST(ClientLogWriter, NamesThePlaceOfTheEventItPassesOn) {
+    const LogCapture log;
+    const bool formatting = Korvin::LogUtil::IsFormattingEnabled.exchange(true);
+    const struct {
+        Core::LogLevel Level;
+        std::optional<std::string> FilePath;
+        int LineNumber;
+        std::string Link;
+    } cases[] = {
+        {Core::LogLevel::Warn, "/src/app/loader.src", 42,
+         R"(<a href="/src/app/loader.src" line="42"><color=#202020>loader.src:42 → ( )</color></a>)"},
+        {Core::LogLevel::Trace, std::nullopt, 0,
+         R"(<a href="" line="0"><color=#202020>:0 → ( )</color></a>)"},
+    };
+    ClientLogWriter writer(ClientLogFormatter::Default());
+    for (const auto& [level, filePath, lineNumber, link] : cases)
+        writer.Write("text", {.level = level, .filePath = filePath, .lineNumber = lineNumber});
+    Korvin::LogUtil::IsFormattingEnabled = formatting;
+    for (const auto& item : cases) EXPECT_THAT(log.Text(), HasSubstr(item.Link));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("client_log_writer")));
+}
+
 Task<bool> IsOnMainThread() {
     co_return Scheduler::IsMainThread();
 }
