@@ -1,18 +1,15 @@
 #include "packages/nimbra-core/logging/log_writer.h"
 
-#include "packages/nimbra-core/logging/console_log_writer.h"
 #include "packages/nimbra-core/logging/logging_default_attribute.h"
 
 namespace Nimbra::V2::Core {
 
 const std::shared_ptr<ILogFormatter>& ILogFormatter::Default() {
-    ConsoleLogWriter::RegisterDefaults();
     static const auto chosen = LoggingDefaultAttribute::Find<ILogFormatter>();
     return chosen;
 }
 
 const std::shared_ptr<ILogWriter>& ILogWriter::Default() {
-    ConsoleLogWriter::RegisterDefaults();
     static const auto chosen = LoggingDefaultAttribute::Find<ILogWriter>();
     return chosen;
 }

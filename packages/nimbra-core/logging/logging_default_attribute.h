@@ -1,5 +1,5 @@
-// The candidates for the process's default log writer and formatter. Each module registers its own at
-// start-up, before anything logs.
+// The candidates for the process's default log writer and formatter. Any search finds the core module's own;
+// another module registers its own at start-up, before anything logs. Any thread may register and search.
 #pragma once
 
 #include <functional>

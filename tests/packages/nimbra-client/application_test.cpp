@@ -2,6 +2,8 @@
 
 #include "packages/nimbra-client/files/local_files.h"
 #include "packages/nimbra-client/logging/client_log_writer.h"
+#include "packages/nimbra-core/logging/console_log_writer.h"
+#include "packages/nimbra-core/logging/logging_default_attribute.h"
 #include "tests/packages/nimbra-client/backend_test.h"
 
 namespace Nimbra::V2::Client {
@@ -117,6 +119,22 @@ TEST(ClientLogWriter, NamesThePlaceOfTheEventItPassesOn) {
     Korvin::LogUtil::IsFormattingEnabled = formatting;
     for (const auto& item : cases) EXPECT_THAT(log.Text(), HasSubstr(item.Link));
     EXPECT_THAT(log.Text(), Not(HasSubstr("client_log_writer")));
+}
+
+TEST(LoggingDefaults, AreAllListedBeforeAnyIsChosenAndAReadMayAddMore) {
+    using Core::LoggingDefaultAttribute;
+    ClientLogWriter::RegisterDefaults();
+    // Read while this test lasts, and dropped as null afterwards.
+    const auto another = std::make_shared<ClientLogWriter>(ClientLogFormatter::Default());
+    constexpr LoggingDefaultAttribute Priorities{.NormalPriority = 1, .GcpPriority = 1};
+    Priorities.Register<Core::ILogWriter>(
+        LoggingDefaultAttribute::ClientModule,
+        [weak = std::weak_ptr<Core::ILogWriter>(another)] { return weak.lock(); });
+    // Reading the client writer makes the default formatter, whose choice adds the core's candidates.
+    const auto found = LoggingDefaultAttribute::FindAll<Core::ILogWriter>();
+    EXPECT_THAT(found,
+                ElementsAre(ClientLogWriter::Default(), another, Core::LocalConsoleLogWriter::Default(),
+                            Core::ConsoleLogWriter::Default()));
 }
 
 Task<bool> IsOnMainThread() {
