@@ -17,32 +17,41 @@ public:
     std::function<Engine::Task<>(Core::KorWebSocketCloseDescription, bool willReconnect)> onDisconnect;
     std::function<Engine::Task<>(Core::NimbraErrorCode)> onReconnect;
 
-    // Any thread may ask for a task to be run. Tasks are on the main thread already and need not.
+    // Any thread may ask for a task to be run on the main thread. There the factory runs at once, its own
+    // throw reaches the caller, and the answer follows the task that it made. Elsewhere the factory runs in
+    // the next frame, and whatever it throws comes with the answer.
     template <class T>
     static std::future<T> RunOnMainThreadContext(std::function<Engine::Task<T>()> factory) {
         const auto outcome = std::make_shared<std::promise<T>>();
         std::future<T> result = outcome->get_future();
-        const auto start = [factory = std::move(factory), outcome] {
-            Engine::ApplicationTasks().Start(Complete(factory, outcome));
-        };
         if (Engine::Scheduler::IsMainThread()) {
-            start();
+            Follow(factory(), outcome);
         } else {
-            Engine::Post(start);
+            Engine::Post([factory = std::move(factory), outcome] {
+                try {
+                    Follow(factory(), outcome);
+                } catch (...) {
+                    outcome->set_exception(std::current_exception());
+                }
+            });
         }
         return result;
     }
 
 private:
     template <class T>
-    static Engine::Task<> Complete(std::function<Engine::Task<T>()> factory,
-                                   std::shared_ptr<std::promise<T>> outcome) {
+    static void Follow(Engine::Task<T> task, std::shared_ptr<std::promise<T>> outcome) {
+        Engine::ApplicationTasks().Start(Complete(std::move(task), std::move(outcome)));
+    }
+
+    template <class T>
+    static Engine::Task<> Complete(Engine::Task<T> task, std::shared_ptr<std::promise<T>> outcome) {
         try {
             if constexpr (std::is_void_v<T>) {
-                co_await factory();
+                co_await task;
                 outcome->set_value();
             } else {
-                outcome->set_value(co_await factory());
+                outcome->set_value(co_await task);
             }
         } catch (...) {
             outcome->set_exception(std::current_exception());

@@ -1,5 +1,7 @@
+#include <future>
 #include <thread>
 
+#include "packages/nimbra-client/files/client_file_system_helper.h"
 #include "packages/nimbra-client/files/local_files.h"
 #include "packages/nimbra-client/logging/client_log_writer.h"
 #include "packages/nimbra-core/logging/console_log_writer.h"
@@ -146,6 +148,48 @@ TEST_F(Application, AnotherThreadCanHaveATaskRun) {
     std::jthread([&] { answer = NimbraCallback::RunOnMainThreadContext<bool>(IsOnMainThread); }).join();
     RunFrames();
     EXPECT_TRUE(answer.get());
+}
+
+Task<int> AfterAFrame(int value) {
+    co_await NextFrame();
+    if (value < 0) throw TimeoutException("late");
+    co_return value;
+}
+
+TEST_F(Application, OnTheMainThreadATaskIsMadeAtOnceAndFollowed) {
+    int made = 0;
+    std::future<int> answer =
+        NimbraCallback::RunOnMainThreadContext<int>([&] { return ++made, AfterAFrame(3); });
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    RunFrames(2);
+    EXPECT_EQ(answer.get(), 3);
+
+    std::future<int> failed = NimbraCallback::RunOnMainThreadContext<int>([] { return AfterAFrame(-1); });
+    RunFrames(2);
+    EXPECT_THROW(failed.get(), TimeoutException);
+    // The factory's own throw reaches the caller.
+    EXPECT_THROW(
+        NimbraCallback::RunOnMainThreadContext<int>([]() -> Task<int> { throw TimeoutException("x"); }),
+        TimeoutException);
+}
+
+TEST_F(Application, TheFoldersAreReadOnceOnTheMainThreadWhoeverAsksFirst) {
+    const auto ask = [] {
+        return std::async(std::launch::async,
+                          [] { return std::shared_ptr(ClientFileSystemHelper::Instance()); });
+    };
+    std::future<std::shared_ptr<ClientFileSystemHelper>> first = ask(), second = ask();
+    // Neither pooled thread can have them before the main thread has run.
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    ASSERT_TRUE(
+        RunUntil([&] { return first.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return second.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    const auto helper = ClientFileSystemHelper::Instance();
+    EXPECT_EQ(first.get(), helper);
+    EXPECT_EQ(second.get(), helper);
+    EXPECT_EQ(helper->PersistentDataPath, data);
 }
 
 TEST_F(Application, LocalFilesKeepFieldsOnlyWhenWritten) {
