@@ -133,6 +133,11 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string ValidUtf8(std::string bytes) {
+    if (IsValidUtf8(bytes)) return bytes;
+    return EncodeUtf8(DecodeUtf8(bytes));
+}
+
 std::size_t Utf16Length(std::string_view text) {
     std::size_t units = 0;
     while (!text.empty()) units += TakeUtf16Units(text);

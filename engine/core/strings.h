@@ -44,6 +44,8 @@ std::optional<float> ParseFloat(std::string_view text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
 bool IsValidUtf8(std::string_view text);
+// Bytes read as UTF-8 text, with each malformed byte as U+FFFD.
+std::string ValidUtf8(std::string bytes);
 
 // Lengths as a peer that counts in UTF-16 sees them.
 std::size_t Utf16Length(std::string_view text);

@@ -45,7 +45,7 @@ std::string DecodeText(Engine::ByteView bytes) {
     if (bytes.starts_with("\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    return Engine::IsValidUtf8(bytes) ? std::string(bytes) : Engine::EncodeUtf8(Engine::DecodeUtf8(bytes));
+    return Engine::ValidUtf8(std::string(bytes));
 }
 
 }  // namespace Korvin::Table

@@ -70,7 +70,7 @@ std::string KorCompressor::Decompress(ByteView bytes) {
         while (BrotliDecoderHasMoreOutput(decoder)) text += TakeOutput(BrotliDecoderTakeOutput, decoder);
         if (text.size() > MaxPayloadLength) throw InvalidDataException("The compressed payload is too long.");
     } while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT);
-    return IsValidUtf8(text) ? text : EncodeUtf8(DecodeUtf8(text));
+    return ValidUtf8(std::move(text));
 }
 
 Task<Bytes> KorCompressor::CompressAsync(std::string payload, CompressionLevel compressionLevel) {

@@ -102,7 +102,7 @@ std::optional<std::string> TEACrypto::Decrypt(std::string_view cipherText, const
     if (cipherText.empty()) return std::nullopt;
     const auto bytes = FromBase64(cipherText);
     if (!bytes) throw FormatException("The cipher text is not Base64.");
-    return EncodeUtf8(DecodeUtf8(DecryptBytes(*bytes, k)));
+    return ValidUtf8(DecryptBytes(*bytes, k));
 }
 
 std::optional<std::string> TEACrypto::Encrypt(std::string_view plainText, std::string_view teaKey) {
