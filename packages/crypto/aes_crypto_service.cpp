@@ -1,5 +1,6 @@
 #include "packages/crypto/aes_crypto_service.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <climits>
@@ -54,50 +55,67 @@ NativeAlloc<char> BufferOf(ByteView bytes) {
     return buffer;
 }
 
+// The version picks the scheme before anything else is looked at.
 bool IsV2(Version version) {
     if (version != Version::V1 && version != Version::V2) throw NotImplementedException();
     return version == Version::V2;
 }
 
-Bytes AesKey(ByteView key, Version version) {
-    return IsV2(version) ? V2::GenerateKeyToBytes(key) : Bytes(key);
-}
+// The AES key made from a key text, wiped before its memory goes back.
+class AesKey {
+public:
+    AesKey(ByteView key, bool isV2) : bytes(isV2 ? V2::GenerateKeyToBytes(key) : Bytes(key)) {}
+    AesKey(const AesKey&) = delete;
+    AesKey& operator=(const AesKey&) = delete;
+    ~AesKey() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+
+    ByteView View() const { return bytes; }
+
+private:
+    Bytes bytes;
+};
 
 void RequireKey(std::string_view key) {
     if (IsBlank(key)) throw ArgumentNullException("key", "키 값이 비었습니다.");
 }
 
-void ValidateKeyLength(std::string_view key, Version version) {
-    (IsV2(version) ? V2::ValidateKeyLength : V1::ValidateKeyLength)(Utf16Length(key));
+void ValidateKeyLength(std::string_view key, bool isV2) {
+    (isV2 ? V2::ValidateKeyLength : V1::ValidateKeyLength)(Utf16Length(key));
 }
 
 }  // namespace
 
 std::optional<std::string> DecryptBase64String(std::string_view source, std::string_view key,
                                                Version version) {
+    const bool isV2 = IsV2(version);
     if (IsBlank(source)) throw ArgumentNullException("source", NothingToDecrypt);
     RequireKey(key);
     if (source.size() % 4 != 0) throw ArgumentException("Base64 형식이 아닙니다.", "source");
-    ValidateKeyLength(key, version);
+    ValidateKeyLength(key, isV2);
     const std::optional<Bytes> data = FromBase64(source);
-    return data ? std::optional(Decrypt(*data, AesKey(key, version))) : std::nullopt;
+    if (!data) return std::nullopt;
+    return ValidUtf8(Decrypt(*data, AesKey(key, isV2).View()));
 }
 
+// Only empty bytes are nothing to encrypt: blanks are data like any other.
 std::string EncryptBase64String(ByteView source, std::string_view key, Version version) {
-    if (IsBlank(source)) throw ArgumentNullException("source", NothingToEncrypt);
+    const bool isV2 = IsV2(version);
+    if (source.empty()) throw ArgumentNullException("source", NothingToEncrypt);
     RequireKey(key);
-    ValidateKeyLength(key, version);
-    return ToBase64(Encrypt(source, AesKey(key, version)));
+    ValidateKeyLength(key, isV2);
+    return ToBase64(Encrypt(source, AesKey(key, isV2).View()));
 }
 
 NativeAlloc<char> NonAllocDecryptBytes(ByteView source, ByteView key, Version version) {
+    const bool isV2 = IsV2(version);
     if (source.empty()) throw ArgumentNullException("source", NothingToDecrypt);
-    return BufferOf(Decrypt(source, AesKey(key, version)));
+    return BufferOf(Decrypt(source, AesKey(key, isV2).View()));
 }
 
 NativeAlloc<char> NonAllocEncryptBytes(ByteView source, ByteView key, Version version) {
+    const bool isV2 = IsV2(version);
     if (source.empty()) throw ArgumentNullException("source", NothingToEncrypt);
-    return BufferOf(Encrypt(source, AesKey(key, version)));
+    return BufferOf(Encrypt(source, AesKey(key, isV2).View()));
 }
 
 Bytes Decrypt(ByteView source, ByteView keyBytes) {

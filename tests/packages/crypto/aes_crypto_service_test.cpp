@@ -52,6 +52,26 @@ TEST(Aes, RefusesBadInput) {
     EXPECT_EQ(DecryptBase64String("ab!d", "passphrase", Version::V2), std::nullopt);
 }
 
+TEST(Aes, AnUnknownVersionIsRefusedBeforeTheSourceIsLookedAt) {
+    const std::string key(16, 'k');
+    const auto unknown = Version(2);
+    EXPECT_THROW(DecryptBase64String(" ", key, unknown), Engine::NotImplementedException);
+    EXPECT_THROW(EncryptBase64String("", key, unknown), Engine::NotImplementedException);
+    EXPECT_THROW(NonAllocDecryptBytes("", key, unknown), Engine::NotImplementedException);
+    EXPECT_THROW(NonAllocEncryptBytes("", key, unknown), Engine::NotImplementedException);
+}
+
+TEST(Aes, BytesAreRefusedOnlyWhenEmptyAndTextComesBackAsUtf8) {
+    const std::string key(16, 'k');
+    EXPECT_THROW(EncryptBase64String("", key, Version::V1), Engine::ArgumentNullException);
+    EXPECT_EQ(DecryptBase64String(EncryptBase64String("  ", key, Version::V1), key, Version::V1), "  ");
+    // A malformed byte reads as U+FFFD in the text, and stays as it is in the bytes.
+    const std::string malformed = "\xFFok";
+    EXPECT_EQ(DecryptBase64String(EncryptBase64String(malformed, key, Version::V1), key, Version::V1),
+              "\xEF\xBF\xBDok");
+    EXPECT_EQ(NonAllocDecryptBytes(Encrypt(malformed, key), key, Version::V1).ToArray(), malformed);
+}
+
 TEST(Aes, TheShippedKeyIsAValidOne) {
     EXPECT_EQ(
         DecryptBase64String(EncryptBase64String("text", PublicKey(), Version::V1), PublicKey(), Version::V1),
