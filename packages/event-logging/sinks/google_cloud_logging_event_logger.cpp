@@ -19,6 +19,7 @@ GoogleCloudLoggingEventLogger::GoogleCloudLoggingEventLogger()
                      .UseKorvinHeaders()
                      .UseRequestResponseVerboseLogging(EventLoggingKLog::Logger())
                      .Build()) {
+    // At quit the queue is stored with the record still in flight, so that record may arrive twice.
     watchingQuit = FrameLoop::Quitting().Subscribe([this] {
         quitting = true;
         for (GameEventLogData& event : std::exchange(queue, {})) RetryLater(std::move(event));

@@ -18,7 +18,7 @@ public:
     static std::filesystem::path DefaultExtractDir() { return CacheDir() / "cachefiles.extracted"; }
     static std::filesystem::path GetCacheFilePath(const LoadTarget& target);
     static std::filesystem::path GetExtractHistoryFilePath(const std::string& category);
-    // One for each category, for the life of the process.
+    // One for each category, for the life of the process. Main thread only: the map has no lock of its own.
     static Core::AsyncReaderWriterLock& GetCacheFileLock(const std::string& category);
 };
 
