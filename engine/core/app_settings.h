@@ -84,4 +84,10 @@ BOOST_DESCRIBE_STRUCT(AppSetting, (), (AppVersions))
 // Nothing for a null document. Anything of another shape is a JsonException that names its place.
 std::optional<AppSetting> ReadAppSetting(const Json& document);
 
+// As ReadAppSetting, for a document to be handed out, which takes more than that it can be read: the reader
+// takes a number for a hash and a name that leaves the cache folder, and the game then fails far from the
+// cause. Each member the game reads must also be of its own kind and range, and a category's name a plain
+// file name.
+std::optional<AppSetting> ReadServableAppSetting(const Json& document);
+
 }  // namespace Engine::AppSettings

@@ -132,10 +132,14 @@ double Detail::Widen(float number) {
     return ParseDouble(fmt::to_string(number)).value_or(number);
 }
 
-void JsonPlace::Fail(std::string_view expected) const {
+std::string JsonPlace::Path() const {
     std::string path;
     for (const JsonPlace* place = this; place; place = place->Parent) path.insert(0, place->Step);
-    throw JsonException(fmt::format("{}: expected {}, found {}", path, expected, Value.type_name()));
+    return path;
+}
+
+void JsonPlace::Fail(std::string_view expected) const {
+    throw JsonException(fmt::format("{}: expected {}, found {}", Path(), expected, Value.type_name()));
 }
 
 std::vector<JsonPlace> JsonPlace::Elements() const {

@@ -43,6 +43,8 @@ struct JsonPlace {
     const JsonPlace* Parent = nullptr;
     std::string Step = "$";
 
+    // From the top: "$.AppVersions.1.0.0.Resources".
+    std::string Path() const;
     [[noreturn]] void Fail(std::string_view expected) const;
     std::vector<JsonPlace> Elements() const;
     std::vector<std::pair<std::string, JsonPlace>> Members() const;

@@ -43,10 +43,11 @@ Json AppSettings(const Backend& backend, const Json& edits) {
     return settings;
 }
 
-// Empty when a game of the services' own version can take its settings from these: read as the game reads
-// them, they hold a state for that version.
+// Empty when a game of the services' own version can take its settings from these: each member is of its
+// kind and range, and they hold a state for that version.
 std::string ServingProblem(const Json& settings) try {
-    const std::optional<Engine::AppSettings::AppSetting> read = Engine::AppSettings::ReadAppSetting(settings);
+    const std::optional<Engine::AppSettings::AppSetting> read =
+        Engine::AppSettings::ReadServableAppSetting(settings);
     const std::string& version = Engine::ProgramVersion();
     if (!read || !read->AppVersions.contains(version) || !read->AppVersions.at(version))
         return "version \"" + version + "\" has no settings";

@@ -102,6 +102,9 @@ void BreakFile(Driver&, const Arguments& words) {
         {"wrong-type", R"({"AppVersions": 5})"},
         {"wrong-shape",
          R"({"AppVersions": {")" + ProgramVersion() + R"(": {"Resources": {"Tables": "x"}}}})"},
+        // Read as the text "5", which no download can match.
+        {"wrong-kind",
+         R"({"AppVersions": {")" + ProgramVersion() + R"(": {"Resources": {"Tables": {"Hash": 5}}}}})"},
         {"deep", std::string(300, '[') + std::string(300, ']')},
     };
     if (kind == "none" || kind == "folder") {
@@ -112,8 +115,8 @@ void BreakFile(Driver&, const Arguments& words) {
         WriteFileAtomically(file, found->second);
     } else {
         Fail(
-            "expected none, folder or one of empty, truncated, text, array, wrong-type, wrong-shape and "
-            "deep");
+            "expected none, folder or one of empty, truncated, text, array, wrong-type, wrong-shape, "
+            "wrong-kind and deep");
     }
 }
 

@@ -753,6 +753,24 @@ TEST_F(ServicesTest, SettingsEditsThatTheGameCannotUseAreRefused) {
         {R"({"AppVersions":{"9.0.0":{"IosServerStatus":[1]}}})", ".IosServerStatus"},
         {R"({"AppVersions":{)" + own + R"(:{"MaintenanceNotice":{"StartDate":7}}}})", ".StartDate"},
         {R"({"AppVersions":{"9.0.0":{"IsReview":"maybe"}}})", ".IsReview"},
+        // The reader takes these, and the game then fails far from the cause.
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"Tables":{"Hash":5}}}}})",
+         ".Tables.Hash: expected a text"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"Tables":{"Hash":"!!!"}}}}})",
+         ".Tables.Hash: expected a SHA-256"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"Tables":{"Size":-5}}}}})",
+         ".Tables.Size: expected a whole number of 0 or more, found -5"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"Tables":{"Version":"7"}}}}})",
+         ".Tables.Version: expected a whole number"},
+        {R"({"AppVersions":{"9.0.0":{"AosServerStatus":9}}})",
+         ".AosServerStatus: expected a member of ServerOpenType, found 9"},
+        {R"({"AppVersions":{"9.0.0":{"IsReview":"true"}}})", ".IsReview"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"../../../../elsewhere/x":{"Version":2}}}}})",
+         ".Resources.../../../../elsewhere/x: expected a plain file name"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"..":{"Version":2}}}}})",
+         "expected a plain file name"},
+        {R"({"AppVersions":{"9.0.0":{"MaintenanceNotice":{"Messages":{"en":1}}}}})",
+         ".Messages.en: expected a text"},
     };
     for (const auto& [body, named] : refused) {
         SCOPED_TRACE(body);
