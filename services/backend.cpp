@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "services/routes/routes.h"
 
 namespace Services {
 namespace {
@@ -25,7 +26,8 @@ std::optional<std::string> FaultOf(const fs::path& file) {
         if (store.Query("PRAGMA quick_check").at(0).Text(0) != "ok") return "its pages do not fit together";
         if (!store.QueryFirst("SELECT 1 FROM sqlite_master WHERE name = 'accounts'"))
             return "it holds no accounts";
-        if (!store.FitsSchema(AccountStore::Schema) || !store.FitsSchema(TokenSigner::Schema))
+        if (!store.FitsSchema(AccountStore::Schema) || !store.FitsSchema(TokenSigner::Schema) ||
+            !store.FitsSchema(DocumentsSchema))
             return "its tables are not the expected ones";
     } catch (const Engine::DamagedDatabaseException& error) {
         return error.Message();

@@ -107,12 +107,7 @@ private:
 class Documents {
 public:
     explicit Documents(Backend& backend) : backend(backend) {
-        backend.Database.ExecuteScript(R"(
-            CREATE TABLE IF NOT EXISTS documents (
-                path TEXT PRIMARY KEY,
-                account TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
-                revision INTEGER NOT NULL,
-                fields TEXT NOT NULL))");
+        backend.Database.ExecuteScript(DocumentsSchema);
     }
 
     Response Serve(const Request& request) {
@@ -238,6 +233,13 @@ private:
 };
 
 }  // namespace
+
+const char* const DocumentsSchema = R"(
+        CREATE TABLE IF NOT EXISTS documents (
+            path TEXT PRIMARY KEY,
+            account TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            revision INTEGER NOT NULL,
+            fields TEXT NOT NULL))";
 
 void AddDocumentRoutes(Router& router, Backend& backend) {
     const auto documents = std::make_shared<Documents>(backend);

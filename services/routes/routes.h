@@ -10,6 +10,8 @@ void AddAuthRoutes(Router& router, Backend& backend);
 void AddCloudAuthRoutes(Router& router, Backend& backend);
 void AddControlRoutes(Router& router, Backend& backend);
 void AddDocumentRoutes(Router& router, Backend& backend);
+// The table that the document routes make, which a store must fit before they start.
+extern const char* const DocumentsSchema;
 void AddEventRoutes(Router& router, Backend& backend);
 void AddIdentityRoutes(Router& router, Backend& backend);
 void AddPageRoutes(Router& router, Backend& backend);

@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/program.h"
 #include "services/backend.h"
+#include "services/routes/routes.h"
 #include "tests/support/services/local_services.h"
 
 namespace Services {
@@ -219,10 +220,14 @@ TEST_F(ServicesTest, ADamagedOrEmptiedStoreIsSetAsideAndItsAccountsAreToldSo) {
         DatabaseMadeBy(scratch, {"CREATE TABLE accounts (id TEXT PRIMARY KEY)"}),
         DatabaseMadeBy(scratch,
                        {AccountStore::Schema, "CREATE TABLE secrets (name TEXT, value TEXT, kind TEXT)"}),
+        DatabaseMadeBy(scratch,
+                       {AccountStore::Schema, TokenSigner::Schema,
+                        "CREATE TABLE documents (path TEXT PRIMARY KEY, account TEXT, fields TEXT)"}),
     };
     // Each damage is kept under a name of its own.
     const std::string kept[] = {store.string() + ".damaged", store.string() + ".damaged-2",
-                                store.string() + ".damaged-3", store.string() + ".damaged-4"};
+                                store.string() + ".damaged-3", store.string() + ".damaged-4",
+                                store.string() + ".damaged-5"};
     for (std::size_t time = 0; time < std::size(damages); ++time) {
         const std::string& damage = damages[time];
         SCOPED_TRACE("damage: \"" + damage + "\"");
