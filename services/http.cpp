@@ -1,12 +1,11 @@
 #include "services/http.h"
 
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace Services {
 namespace {
@@ -69,13 +68,11 @@ Response Response::OfFile(const std::filesystem::path& root, std::string_view re
     if (!staysInside || !std::filesystem::is_regular_file(root / relative, ignored)) {
         return {404, "No such file."};
     }
-    const std::ifstream file(root / relative, std::ios::binary);
-    if (!file) {
+    try {
+        return {200, Engine::ReadFile(root / relative), ContentTypeOf(relative)};
+    } catch (const Engine::IOException&) {
         return {500, "The file cannot be read."};
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return {200, std::move(content).str(), ContentTypeOf(relative)};
 }
 
 std::string TextMember(const Json& object, const char* name) {

@@ -6,6 +6,7 @@
 #include "services/conditions.h"
 #include "services/http.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <linux/sockios.h>
@@ -157,6 +158,8 @@ private:
 
     // Taken over from the library so that a handler can reach its socket, to hang up or to watch it.
     bool process_and_close_socket(socket_t accepted) override {
+        // The library accepts without the flag, so a program that the game starts would hold the link open.
+        fcntl(accepted, F_SETFD, FD_CLOEXEC);
         connection = accepted;
         if (Track(accepted)) {
             httplib::detail::process_client_socket(accepted, SocketTimeoutSeconds, 0, SocketTimeoutSeconds, 0,

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/errors.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/host/desktop.h"
 #include "engine/input/input.h"
@@ -41,9 +41,12 @@ double SecondsSinceBoot() {
 
 // On the same clock, when the process began; 0 when the kernel does not say.
 double ProcessStartSinceBoot() {
-    std::ifstream stat("/proc/self/stat");
     std::string line;
-    std::getline(stat, line);
+    try {
+        line = ReadFile("/proc/self/stat");
+    } catch (const IOException&) {
+        return 0;
+    }
     // The name in brackets may hold spaces; the start time is the 20th field after it.
     const std::size_t nameEnd = line.rfind(')');
     if (nameEnd == std::string::npos) return 0;

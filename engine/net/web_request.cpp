@@ -1,12 +1,16 @@
 #include "engine/net/web_request.h"
 
 #include <curl/curl.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/core/completion_source.h"
@@ -33,6 +37,7 @@ public:
             if (uri->Host() == "127.0.0.1" || uri->Host() == "localhost") Set(CURLOPT_PROXY, "");
         }
         SetContent(request);
+        Set(CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
@@ -111,6 +116,11 @@ private:
         headers.reset(curl_slist_append(headers.release(), line.c_str()));
     }
 
+    // Closed on exec, so that a program that the game starts holds no link of the game's open.
+    static curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address) {
+        return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
     static std::size_t ReceiveBody(char* data, std::size_t, std::size_t size, Transfer* self) {
         self->body.append(data, size);
         return size;
@@ -123,6 +133,32 @@ private:
     std::int64_t movedBytes = 0;
     Clock::time_point lastMove = Clock::now();
 };
+
+// The library makes a pair of sockets to wake its wait, and has no hook to have them closed on exec: whatever
+// the making opened is flagged after it. One that another thread opened meanwhile is flagged too, as it
+// should be anyway.
+CURLM* MakeMulti() {
+    // But for the listing's own.
+    const auto openNow = [] {
+        std::set<int> open;
+        const std::unique_ptr<DIR, decltype(&closedir)> listing(opendir("/proc/self/fd"), closedir);
+        if (!listing) return open;
+        while (const dirent* entry = readdir(listing.get())) {
+            const auto number = ParseInteger<int>(entry->d_name);
+            if (number && *number != dirfd(listing.get())) open.insert(*number);
+        }
+        return open;
+    };
+    const std::set<int> before = openNow();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = curl_multi_init();
+    for (const int descriptor : openNow()) {
+        if (before.contains(descriptor)) continue;
+        if (const int flags = fcntl(descriptor, F_GETFD); flags >= 0)
+            fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+    }
+    return multi;
+}
 
 // The socket thread once it has started, for those who wake it without starting it.
 std::mutex startedMutex;
@@ -230,8 +266,7 @@ private:
         std::erase_if(active, [transfer](const auto& held) { return held.get() == transfer; });
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{
-        (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init()), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{MakeMulti(), curl_multi_cleanup};
     std::mutex mutex;
     std::vector<std::shared_ptr<Transfer>> arriving, active;
     std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};

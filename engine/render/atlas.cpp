@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "engine/core/files.h"
 #include "engine/core/program.h"
 
 namespace Engine {
@@ -79,7 +79,7 @@ const BakedAtlases& Baked() {
 
 Atlas::Atlas(const std::filesystem::path& file) : name(file.stem().string()) {
     try {
-        const auto description = nlohmann::json::parse(std::ifstream(file));
+        const auto description = nlohmann::json::parse(ReadFile(file));
         std::vector<std::shared_ptr<AtlasPage>> pages;
         for (const auto& page : description.at("pages")) {
             pages.push_back(std::make_shared<AtlasPage>(file.parent_path() / page.get<std::string>()));

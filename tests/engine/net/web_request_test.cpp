@@ -1,15 +1,27 @@
 #include "engine/net/web_request.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <thread>
 
 #include "engine/core/errors.h"
+#include "engine/core/files.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/strings.h"
+#include "engine/host/data_folder.h"
+#include "engine/host/desktop.h"
 #include "engine/net/reachability.h"
 #include "tests/support/echo/echo_server.h"
 #include "tests/support/engine/engine_test.h"
@@ -148,6 +160,69 @@ TEST_F(WebRequests, ACertificateThatNobodyVouchesForIsRefused) {
     secure.stop();
     EXPECT_EQ(response.Status, 0);
     EXPECT_THAT(response.Error, testing::HasSubstr("certificate"));
+}
+
+// The descriptors open in this process, and which of them a program that it starts would be handed.
+std::map<int, bool> OpenDescriptors() {
+    std::map<int, bool> inherited;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        if (const auto number = ParseInteger<int>(entry.path().filename().string())) {
+            const int flags = fcntl(*number, F_GETFD);
+            if (flags >= 0) inherited[*number] = (flags & FD_CLOEXEC) == 0;
+        }
+    }
+    return inherited;
+}
+
+// Those that this process had from the one that started it, which are not its own to close.
+const std::map<int, bool> fromTheStart = OpenDescriptors();
+
+// With the links of a page's clients open, tapping a link once handed each of them to the browser's opener.
+using Descriptors = Testing::EngineTest;
+
+TEST_F(Descriptors, NoneIsHandedToAProgramThatTheGameStarts) {
+    const Testing::LocalServices services;
+    std::vector<int> links;
+    for (int i = 0; i < 50; ++i) {
+        const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in address{AF_INET, htons(services.Port()), {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        links.push_back(link);
+    }
+    EXPECT_EQ(Await(SendWebRequest({.Url = services.Url() + "/ping"})).Status, 200);
+
+    // An accepted link is the listener's once its thread has started.
+    std::vector<std::string> handedOn;
+    for (int tries = 0; tries < 40 && (tries == 0 || !handedOn.empty()); ++tries) {
+        if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        handedOn.clear();
+        for (const auto& [descriptor, inherited] : OpenDescriptors()) {
+            if (inherited && !fromTheStart.contains(descriptor))
+                handedOn.push_back(fmt::format(
+                    "{} ({})", descriptor,
+                    std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor)).string()));
+        }
+    }
+    EXPECT_THAT(handedOn, testing::IsEmpty());
+
+    // The browser's opener, as the game starts it, lists what it was handed.
+    namespace fs = std::filesystem;
+    const fs::path folder = DataFolder::Path() / "bin", listed = DataFolder::Path() / "handed";
+    WriteFileAtomically(folder / "xdg-open",
+                        "#!/bin/sh\nfor d in /proc/$$/fd/*; do readlink \"$d\"; done >\"" + listed.string() +
+                            ".part\"\nmv \"" + listed.string() + ".part\" \"" + listed.string() + "\"\n");
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder.string() + ":" + path).c_str(), 1);
+    Desktop::SetConnected(true);
+    Desktop::OpenUrl("https://example.com/terms");
+    Desktop::SetConnected(false);
+    setenv("PATH", path.c_str(), 1);
+    for (int tries = 0; tries < 100 && !fs::exists(listed); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(listed));
+    EXPECT_THAT(ReadFile(listed), testing::Not(testing::HasSubstr("socket:")));
+    for (const int link : links) close(link);
 }
 
 }  // namespace
