@@ -27,7 +27,8 @@ std::string CheckHttpUrl(const std::string& url) {
 
 void Options::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--data-dir", DataDirectory, "Where this device keeps its data")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(CheckNamesAFolder);
     commandLine.add_option("--services", ServicesUrl, "The address of a running tovrenhal-services")
         ->type_name("URL")
         ->check(CheckHttpUrl);

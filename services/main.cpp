@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     Engine::AnswerBadArgumentsInTheGameForm(app);
     app.add_option("--data-dir", options.DataDirectory, "Where accounts and saved games are kept")
         ->capture_default_str()
-        ->required(options.DataDirectory.empty());
+        ->required(options.DataDirectory.empty())
+        ->check(Engine::CheckNamesAFolder);
     app.add_option("--port", options.Port, "Loopback port for HTTP and NTP; 0 takes any free one")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));

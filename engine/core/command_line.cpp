@@ -15,4 +15,8 @@ void AnswerBadArgumentsInTheGameForm(CLI::App& commandLine) {
     });
 }
 
+std::string CheckNamesAFolder(const std::string& name) {
+    return name.empty() ? "an empty name is no folder" : "";
+}
+
 }  // namespace Engine

@@ -23,6 +23,7 @@ expect() {
 expect tovrenhal-services 'The following argument was not expected: --bogus' --bogus
 expect tovrenhal-services '--port: Value 70000 not in range 0 to 65535' --port 70000
 expect tovrenhal-services '--port: Value x not in range 0 to 65535' --port x
+expect tovrenhal-services '--data-dir: an empty name is no folder' --data-dir ''
 expect tovrenhal-content 'The following argument was not expected: --bogus' --bogus
 expect tovrenhal-content 'A subcommand is required'
 expect tovrenhal-content '*pastry*' bake pastry
@@ -35,4 +36,6 @@ expect tovrenhal-balance '--seeds: Value 0 not in range*' --seeds 0
 expect tovrenhal-balance '*STAGE*' twelve
 expect tovrenhal 'The following argument was not expected: --bogus' --bogus
 expect tovrenhal '--services: ftp://x is not an http:// or https:// address' --services ftp://x
+expect tovrenhal '--data-dir: an empty name is no folder' --data-dir ''
+expect tovrenhal-drive '--data-dir: an empty name is no folder' - --data-dir ''
 exit $((failures > 0))
