@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
-#include "engine/core/file_faults.h"
+#include "engine/core/files.h"
 #include "engine/render/cairo_canvas.h"
 
 namespace Engine {
@@ -28,12 +28,25 @@ Bitmap Paint(cairo_surface_t* source, Vec2Int sourceSize, Vec2Int size) {
 Bitmap::Bitmap(Vec2Int size, Pixel fill)
     : size(size), pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), fill) {}
 
+// The library reports most files that are not pictures as a lack of memory, so the file is read here and its
+// signature looked at first.
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    FileFaults::CheckReadable(file);
-    const CairoSurface png(cairo_image_surface_create_from_png(file.c_str()));
+    constexpr std::string_view Signature("\x89PNG\r\n\x1a\n");
+    const Bytes bytes = ReadFile(file);
+    if (!bytes.starts_with(Signature))
+        throw IOException(fmt::format("cannot read the image {}: it is not a PNG picture", file.string()));
+    std::string_view unread = bytes;
+    const auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto& left = *static_cast<std::string_view*>(closure);
+        if (left.size() < length) return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(left.data(), length, data);
+        left.remove_prefix(length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const CairoSurface png(cairo_image_surface_create_from_png_stream(read, &unread));
     if (const cairo_status_t status = cairo_surface_status(png.get()); status != CAIRO_STATUS_SUCCESS) {
-        throw IOException(
-            fmt::format("cannot read the image {}: {}", file.string(), cairo_status_to_string(status)));
+        throw IOException(fmt::format("cannot read the image {}: it is damaged ({})", file.string(),
+                                      cairo_status_to_string(status)));
     }
     const Vec2Int size(cairo_image_surface_get_width(png.get()), cairo_image_surface_get_height(png.get()));
     return Paint(png.get(), size, size);

@@ -22,6 +22,7 @@
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -819,6 +820,28 @@ TEST(Bitmap, GivesItsColourApartFromTheAlpha) {
     bitmap.Row(0)[1] = 0x80800000;  // red at half alpha
     bitmap.Row(0)[2] = 0x40102030;
     EXPECT_THAT(bitmap.Unmultiplied(), ElementsAre(Red, 0x80ff0000, 0x404080bf, 0));
+}
+
+// The library reports most files that are not pictures as a lack of memory.
+TEST(Bitmap, AFileThatIsNoPictureIsNamedAsSuch) {
+    const std::filesystem::path file = DataFolder::Path() / "art.png";
+    Bitmap({64, 64}, Blue).SavePng(file);
+    const std::string picture = ReadFile(file);
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::pair<std::string, const char*> cases[] = {
+        {noise, "is not a PNG picture"},
+        {"", "is not a PNG picture"},
+        {"GIF89a", "is not a PNG picture"},
+        {picture.substr(0, picture.size() / 2), "is damaged"},
+        {picture.substr(0, 8) + noise, "is damaged"},
+    };
+    for (const auto& [bytes, named] : cases) {
+        SCOPED_TRACE(bytes.size());
+        WriteFileAtomically(file, bytes);
+        EXPECT_THAT([&] { Bitmap::LoadPng(file); },
+                    ThrowsMessage<IOException>(AllOf(HasSubstr(file.string()), HasSubstr(named))));
+    }
 }
 
 }  // namespace
