@@ -117,6 +117,11 @@ public:
         const auto segments = Engine::Split(path, '/');
         if (segments.size() < 2 || segments[0] != "user" || segments[1] != *account)
             return Refusal(403, "The document belongs to another account.");
+        // Stored as it is written, such a path would name another document than it reads as.
+        if (std::ranges::any_of(segments, [](const std::string& segment) {
+                return segment.empty() || segment == "." || segment == "..";
+            }))
+            return Refusal(400, "The document path has an empty, \".\" or \"..\" segment.");
         return request.Method == "GET" ? Read(path, request) : Write(path, *account, request);
     }
 

@@ -320,6 +320,25 @@ TEST_F(ServicesTest, EveryBearerRouteRefusesForgedExpiredAndForeignTokens) {
     }
 }
 
+TEST_F(ServicesTest, ADocumentPathIsMadeOfPlainNames) {
+    const Json own = LogIn("phone")["result"];
+    const std::string id = own["accountId"];
+    const std::string custom = Post("/custom-token", {{"AccountId", id}}, own["idToken"])["customToken"];
+    const std::string cloud = Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"];
+    const std::string user = "/documents?path=user/" + id;
+    for (const std::string& path :
+         {user + "/../" + id, user + "/./save", user + "//save", user + "/save/..", user + "/save/."}) {
+        SCOPED_TRACE(path);
+        for (const char* method : {"PUT", "GET"}) {
+            const Response answer = Send(server->Url(), method, path, R"({"a":1})", cloud);
+            EXPECT_EQ(answer.Status, 400);
+            EXPECT_THAT(answer.Body, HasSubstr("segment"));
+        }
+    }
+    EXPECT_EQ(server->State().Database.QueryFirst("SELECT count(*) FROM documents")->Integer(0), 0);
+    EXPECT_EQ(Send(server->Url(), "PUT", user + "/save", R"({"a":1})", cloud).Status, 200);
+}
+
 // {"a":{"a":...1}}, with `depth` objects.
 std::string NestedObjects(int depth) {
     std::string text;
