@@ -156,11 +156,14 @@ void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection));
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseException(message);
-    if ((status & 0xff) == SQLITE_FULL) throw DiskFullException(file.string(), message);
+    // SQLite's own words leave open whether the database or the disk is full.
+    constexpr const char* NoSpace = "; there is no space left on its disk";
+    if ((status & 0xff) == SQLITE_FULL) throw DiskFullException(file.string(), message + NoSpace);
     // Growing the shared memory or a sync may meet the full disk too, which SQLite calls an I/O error.
     const int reason = sqlite3_system_errno(connection);
     if ((status & 0xff) == SQLITE_IOERR && (reason == ENOSPC || reason == EDQUOT))
-        throw DiskFullException(file.string(), fmt::format("{} ({})", message, std::strerror(reason)));
+        throw DiskFullException(file.string(),
+                                fmt::format("{} ({}){}", message, std::strerror(reason), NoSpace));
     if (const int kind = status & 0xff;
         kind == SQLITE_CANTOPEN || kind == SQLITE_IOERR || kind == SQLITE_PERM || kind == SQLITE_READONLY)
         throw FileFaultException(file, message);
