@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/encoding.h"
@@ -42,20 +41,6 @@ void CheckHash(const JsonPlace& place) {
     const std::optional<Bytes> digest = FromBase64(text);
     if (!digest || digest->size() != Sha256Bytes || ToBase64(*digest) != text)
         FailRange(place, "a SHA-256 digest in Base64");
-}
-
-void CheckServerStatus(const JsonPlace& place) {
-    const bool named = place.Value.is_string() && [&] {
-        const std::string& text = place.Value.get_ref<const std::string&>();
-        return std::ranges::any_of(EnumMembersOf<ServerOpenType>(),
-                                   [&](const auto& member) { return EqualsIgnoreCase(member.Name, text); });
-    }();
-    if (named) return;
-    if (!place.Value.is_number_integer()) place.Fail("a member of ServerOpenType");
-    const std::int64_t number = place.Value.get<std::int64_t>();
-    if (number < static_cast<int>(ServerOpenType::Open) ||
-        number > static_cast<int>(ServerOpenType::PreClose))
-        FailRange(place, "a member of ServerOpenType");
 }
 
 // A category names a folder of the device's cache.
@@ -99,8 +84,6 @@ void CheckVersionState(const JsonPlace& place) {
     CheckMember(place, "IsReview", [](const JsonPlace& review) {
         if (!review.Value.is_boolean()) review.Fail("true or false");
     });
-    CheckMember(place, "AosServerStatus", CheckServerStatus);
-    CheckMember(place, "IosServerStatus", CheckServerStatus);
     CheckMember(place, "MaintenanceNotice", CheckNotice);
     CheckMember(place, "AdditionalPayload", CheckText);
 }

@@ -786,8 +786,6 @@ TEST_F(ServicesTest, SettingsEditsThatTheGameCannotUseAreRefused) {
          ".Tables.Size: expected a whole number of 0 or more, found -5"},
         {R"({"AppVersions":{)" + own + R"(:{"Resources":{"Tables":{"Version":"7"}}}}})",
          ".Tables.Version: expected a whole number"},
-        {R"({"AppVersions":{"9.0.0":{"AosServerStatus":9}}})",
-         ".AosServerStatus: expected a member of ServerOpenType, found 9"},
         {R"({"AppVersions":{"9.0.0":{"IsReview":"true"}}})", ".IsReview"},
         {R"({"AppVersions":{)" + own + R"(:{"Resources":{"../../../../elsewhere/x":{"Version":2}}}}})",
          ".Resources.../../../../elsewhere/x: expected a plain file name"},
