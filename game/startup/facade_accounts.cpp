@@ -45,11 +45,15 @@ Task<> ReplaceLostAccount() {
     const Subscription done([] { signingIn = false; });
     if (!IsForgotten(co_await Accounts::LoginSilentlyAsync())) co_return;
     co_await GameDataManager::KeepLostGame();
-    if (!co_await LogInAsGuest()) {
-        Log::Warning(
-            "No new account could be made for the game of the account that the services lost. The "
-            "game goes on, and the next start tries again.");
-        co_return;
+    // Without a connection no account can be made. The game goes on meanwhile, and its note of the kept game
+    // follows each commit.
+    for (bool warned = false; !co_await LogInAsGuest(); warned = true) {
+        if (!warned)
+            Log::Warning(
+                "No new account could be made for the game of the account that the services lost. The "
+                "game goes on, and tries again until the services answer.");
+        co_await DelayReal(HandOverRetrySeconds);
+        if (!GameDataManager::IsInit()) co_return;
     }
     co_await KorvinPackageManager::RefreshPlatformType();
     KorvinPackageManager::RefreshAttributionUserId();

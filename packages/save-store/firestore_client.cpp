@@ -11,10 +11,19 @@ using namespace Engine;
 struct FirestoreClient::SaveState {
     int Commits = 0;
     int Kept = 0;
-    std::optional<SaveFailure> Failure;
+    // The last save that did not reach the disk, else the server's refusal of the last write it answered:
+    // the device keeps a refused save, but the game is not saved until the server takes a later one.
+    std::optional<SaveFailure> DiskFailure, Refusal, Failure;
     bool Retrying = false;
     bool Dropped = false;
     Event<> Changed;
+    Subscription Answers;
+
+    void SetFailure(std::optional<SaveFailure> SaveState::* which, std::optional<SaveFailure> failure) {
+        this->*which = std::move(failure);
+        Failure = DiskFailure ? DiskFailure : Refusal;
+        Changed.Raise();
+    }
 };
 
 namespace {
@@ -48,17 +57,16 @@ Task<bool> Save(DbClient client, std::shared_ptr<FirestoreClient::SaveState> sta
     }
     // Saves reach the disk in their order, so a later one that is kept holds the fields of this one too.
     if (!failure) state->Kept = std::max(state->Kept, commit);
-    state->Failure = std::move(failure);
-    state->Changed.Raise();
-    co_return !state->Failure;
+    state->SetFailure(&FirestoreClient::SaveState::DiskFailure, std::move(failure));
+    co_return !state->DiskFailure;
 }
 
 Task<> RetryUntilKept(DbClient client, std::shared_ptr<FirestoreClient::SaveState> state) {
     state->Retrying = true;
     const Subscription retrying([state] { state->Retrying = false; });
-    while (state->Failure && !state->Dropped) {
+    while (state->DiskFailure && !state->Dropped) {
         co_await DelayReal(RetrySeconds);
-        if (!state->Failure || state->Dropped) break;
+        if (!state->DiskFailure || state->Dropped) break;
         co_await Save(client, state);
     }
 }
@@ -81,10 +89,25 @@ FirestoreClient::~FirestoreClient() {
 
 Task<> FirestoreClient::GetDocumentAsync(std::string customId) {
     DbDocument = co_await DbClient.GetMyDocumentAsync(std::move(customId));
+    WatchAnswers();
 }
 
 Task<> FirestoreClient::GetDocumentAsync(std::string collectionPath, std::string documentPath) {
     DbDocument = co_await DbClient.GetMyDocumentAsync(std::move(collectionPath), std::move(documentPath));
+    WatchAnswers();
+}
+
+// The state owns the subscription, so the handler never outlives it.
+void FirestoreClient::WatchAnswers() {
+    SaveState* const state = saving.get();
+    state->Answers = Sdk::DocumentDatabase::WriteAnswered().Subscribe(
+        [state, path = DbDocument->Reference()](const std::string& written, const std::string& refusal) {
+            if (written != path) return;
+            std::optional<SaveFailure> refused;
+            if (!refusal.empty())
+                refused = SaveFailure{"the server refused the save of " + path + ": " + refusal, {}};
+            state->SetFailure(&FirestoreClient::SaveState::Refusal, std::move(refused));
+        });
 }
 
 void FirestoreClient::Commit() {

@@ -53,7 +53,8 @@ public:
     void Commit();
     // Every commit so far is on the disk.
     bool IsKept() const;
-    // Since the last save that failed, until one succeeds.
+    // Since the last save that failed, until one succeeds; or since the server refused a write of the
+    // document, until it takes a later one.
     const std::optional<SaveFailure>& Failure() const;
     // Raised as each save ends, kept or not.
     Engine::Event<>& SaveStateChanged();
@@ -62,6 +63,7 @@ public:
 
 private:
     FirestoreDB::DbDocument& Loaded() const;
+    void WatchAnswers();
 
     std::shared_ptr<SaveState> saving;
 };

@@ -15,6 +15,9 @@ constexpr const char* Schema = R"(
         fields TEXT NOT NULL, checksum INTEGER NOT NULL, UNIQUE (account, path));
     CREATE TABLE IF NOT EXISTS writes (
         id INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL, path TEXT NOT NULL,
+        kind INTEGER NOT NULL, fields TEXT NOT NULL, checksum INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS refused (
+        id INTEGER PRIMARY KEY, account TEXT NOT NULL, path TEXT NOT NULL,
         kind INTEGER NOT NULL, fields TEXT NOT NULL, checksum INTEGER NOT NULL))";
 
 // Rows of both tables are selected in this order. The number is a document's revision or a write's kind.
@@ -46,9 +49,13 @@ std::optional<StoredDocument> DeviceCopy::Read(const std::string& account, const
         Json fields = ParseJson(Unseal(*row));
         document = StoredDocument{row->Integer(NumberColumn), std::move(fields)};
     }
-    for (const SqlRow& row : Open().Query("SELECT account, path, kind, fields, checksum, id FROM writes "
-                                          "WHERE account = ? AND path = ? ORDER BY id",
-                                          {account, path})) {
+    // A refused write still holds the newest state of its document on this device, whoever was signed in
+    // when it was made.
+    for (const SqlRow& row :
+         Open().Query("SELECT account, path, kind, fields, checksum, id FROM writes WHERE account = ?1 AND "
+                      "path = ?2 UNION ALL SELECT account, path, kind, fields, checksum, id FROM refused "
+                      "WHERE path = ?2 ORDER BY id",
+                      {account, path})) {
         Apply(ReadWrite(row), document);
     }
     return document;
@@ -69,7 +76,8 @@ void DeviceCopy::Store(const std::string& account, const std::string& path, cons
         DELETE FROM documents
         WHERE rowid IN (SELECT rowid FROM (SELECT rowid, sum(length(fields)) OVER (ORDER BY rowid DESC) AS total
                                            FROM documents) WHERE total > ?)
-          AND rowid < (SELECT max(rowid) FROM documents) AND path NOT IN (SELECT path FROM writes))",
+          AND rowid < (SELECT max(rowid) FROM documents) AND path NOT IN (SELECT path FROM writes)
+          AND path NOT IN (SELECT path FROM refused))",
                    {CacheSizeBytes});
 }
 
@@ -93,6 +101,16 @@ void DeviceCopy::Settle(const std::string& account, const DocumentWrite& write,
     Database::Transaction transaction(Open());
     Open().Execute("DELETE FROM writes WHERE id = ?", {write.Id});
     if (result) Store(account, write.Path, *result);
+    // What the server took holds all that the refused writes before it held, whoever was signed in for them.
+    Open().Execute("DELETE FROM refused WHERE path = ? AND id < ?", {write.Path, write.Id});
+    transaction.Commit();
+}
+
+void DeviceCopy::Refuse(const std::string& account, const DocumentWrite& write) {
+    Database::Transaction transaction(Open());
+    Open().Execute("INSERT INTO refused SELECT * FROM writes WHERE id = ? AND account = ?",
+                   {write.Id, account});
+    Open().Execute("DELETE FROM writes WHERE id = ?", {write.Id});
     transaction.Commit();
 }
 
@@ -128,14 +146,19 @@ void DeviceCopy::Verify(Database& opened) const {
         const auto row = opened.QueryFirst("SELECT group_concat(name) FROM pragma_table_info(?)", {table});
         return row->Columns.at(0) == SqlValue(columns);
     };
+    // A file from before refused writes were kept has no table for them yet.
+    const bool hasRefused =
+        opened.QueryFirst("SELECT 1 FROM sqlite_master WHERE name = 'refused'").has_value();
     if (!hasColumns("documents", "account,path,revision,fields,checksum") ||
-        !hasColumns("writes", "id,account,path,kind,fields,checksum")) {
+        !hasColumns("writes", "id,account,path,kind,fields,checksum") ||
+        (hasRefused && !hasColumns("refused", "id,account,path,kind,fields,checksum"))) {
         throw DamagedDatabaseException(file.string() + ": its tables are not the expected ones");
     }
-    for (const SqlRow& row : opened.Query(
-             "SELECT * FROM documents UNION ALL SELECT account, path, kind, fields, checksum FROM writes")) {
-        Unseal(row);
-    }
+    const std::string rows =
+        std::string(
+            "SELECT * FROM documents UNION ALL SELECT account, path, kind, fields, checksum FROM writes") +
+        (hasRefused ? " UNION ALL SELECT account, path, kind, fields, checksum FROM refused" : "");
+    for (const SqlRow& row : opened.Query(rows.c_str())) Unseal(row);
 }
 
 void DeviceCopy::SetAside(const std::string& reason) {

@@ -42,6 +42,9 @@ public:
     // Takes a write off the queue and stores what the server made of it, as one step.
     void Settle(const std::string& account, const DocumentWrite& write,
                 const std::optional<StoredDocument>& result);
+    // Takes a write that the server refused off the queue, so that it holds up no other, and keeps it: reads
+    // still see it, until the server takes a later write of its document.
+    void Refuse(const std::string& account, const DocumentWrite& write);
 
     void Erase();
 

@@ -139,10 +139,15 @@ private:
     Task<> Send(std::string account, DocumentWrite write) {
         const DocumentAnswer answer = co_await DocumentServer::Write(account, write, ending.Token());
         if (!answer.Document && !answer.Refused) co_return co_await DelayReal(RetrySeconds, ending.Token());
-        if (answer.Refused) Log::Error("The server refused a write to " + write.Path + ": " + answer.Error);
-        co_await OnDisk([account, write, result = answer.Document](DeviceCopy& copy) {
-            copy.Settle(account, write, result);
-        });
+        if (answer.Refused) {
+            Log::Error("The server refused a write to " + write.Path + ": " + answer.Error);
+            co_await OnDisk([account, write](DeviceCopy& copy) { copy.Refuse(account, write); });
+        } else {
+            co_await OnDisk([account, write, result = answer.Document](DeviceCopy& copy) {
+                copy.Settle(account, write, result);
+            });
+        }
+        DocumentDatabase::WriteAnswered().Raise(write.Path, answer.Refused ? answer.Error : std::string());
     }
 
     // Snapshots come from the device copy, so that an answer which left the server before one of this
@@ -228,6 +233,11 @@ private:
 };
 
 }  // namespace
+
+Event<const std::string&, const std::string&>& DocumentDatabase::WriteAnswered() {
+    static Event<const std::string&, const std::string&> answered;
+    return answered;
+}
 
 std::unique_ptr<DocumentDatabase> DocumentDatabase::CreateStandIn() {
     return std::make_unique<DocumentDatabaseStandIn>();

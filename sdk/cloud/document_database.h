@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/json.h"
 #include "engine/core/subscription.h"
 #include "engine/core/task.h"
@@ -56,6 +57,11 @@ public:
     virtual Engine::Task<> TerminateAsync() = 0;
     // Erases the device copy and the unsent writes. Only before the first use or after TerminateAsync.
     virtual Engine::Task<> ClearPersistenceAsync() = 0;
+
+    // Raised as the server answers a write: with the document's path, and the reason when it refused the
+    // write, blank when it took it. A refused write stays on the device, where reads see it, until the server
+    // takes a later write of its document.
+    static Engine::Event<const std::string&, const std::string&>& WriteAnswered();
 };
 
 }  // namespace Sdk

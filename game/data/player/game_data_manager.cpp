@@ -28,6 +28,10 @@ std::shared_ptr<GameData> lostGame;
 // The device keeps that game, and then the account that took it up, until the player has been told and the
 // new account's save is on the disk, so that a game killed on the way loses nothing: {"game":..,"to":".."}.
 constexpr const char* KeptGameKey = "Data.KeptGame";
+// While the game in memory is the kept one, the account that the note names (blank until one took it up).
+// Each commit brings the note up to date, so that it holds the newest game, also where the lost account's
+// saves went nowhere.
+std::optional<std::string> keptFor;
 
 Subscription saveWatch;
 bool warnedOfUnsavedGame = false;
@@ -80,6 +84,7 @@ void RememberKeptGame(const GameData& game, const std::string& to) {
 }
 
 void ForgetKeptGame() {
+    keptFor.reset();
     if (!Preferences::HasKey(KeptGameKey)) return;
     Preferences::DeleteKey(KeptGameKey);
     Preferences::Save();
@@ -106,18 +111,20 @@ std::optional<KeptGame> RecallKeptGame() {
     }
 }
 
-// Once, when the game has gone over to its new account. The device forgets the kept game once the player
-// has been told and the new account's save is on the disk.
+// Once, when the game has gone over to its new account and that account's save is on the disk; the device
+// forgets the kept game then.
 Task<> TellOfKeptGame() {
-    co_await WaitUntil([] { return !IsMessageBoxOpen(); });
+    const std::weak_ptr<FirestoreClient> store = client;
+    const auto isLeft = [store] {
+        const auto open = store.lock();
+        return !open || open != client;
+    };
+    co_await WaitUntil(
+        [store, isLeft] { return isLeft() || (store.lock()->IsKept() && !IsMessageBoxOpen()); });
+    if (isLeft()) co_return;
     Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm(
         "Save_CloudLost_Title", "Save_CloudLost_Desc", "Common_Confirm");
-    const std::weak_ptr<FirestoreClient> store = client;
-    co_await WaitUntil([store] {
-        const auto open = store.lock();
-        return !open || open != client || open->IsKept();
-    });
-    if (const auto open = store.lock(); open && open == client) ForgetKeptGame();
+    ForgetKeptGame();
 }
 
 void WatchSaves() {
@@ -153,6 +160,7 @@ Task<> GameDataManager::InitializeFirestoreClient() {
 Task<> GameDataManager::KeepLostGame() {
     if (gameData) {
         lostGame = gameData;
+        keptFor = "";
         RememberKeptGame(*lostGame, {});
         co_return;
     }
@@ -188,6 +196,8 @@ void GameDataManager::LoadFrom(std::shared_ptr<FirestoreClient> store) {
     // the player the word of it.
     const bool owesWord = !isNew && recalled && recalled->To == account();
     if (!isNew && recalled && !owesWord) ForgetKeptGame();
+    keptFor.reset();
+    if (kept || owesWord) keptFor = account();
     // The account is noted before its first save of the kept game, which may reach the disk at once.
     if (kept) RememberKeptGame(*kept, account());
     const bool goesOn = kept && kept == gameData;
@@ -242,6 +252,7 @@ void GameDataManager::Save() {
 }
 
 void GameDataManager::Commit() {
+    if (keptFor && gameData) RememberKeptGame(*gameData, *keptFor);
     if (client) client->Commit();
     // That was the commit which carried out DeleteData.
     if (!gameData) SetClient(nullptr);
@@ -270,6 +281,7 @@ void GameDataManager::DeleteData() {
 
 void GameDataManager::LetGoOfDocument() {
     lostGame = nullptr;
+    keptFor.reset();
     Util::ClearPrefs();
     StopClock();
     ++timesReset;

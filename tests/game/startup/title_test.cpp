@@ -10,6 +10,7 @@
 #include "game/startup/launch.h"
 #include "game/startup/scene_controller.h"
 #include "packages/auth-session/auth_session_storage.h"
+#include "packages/connectivity/korvin_internet.h"
 #include "sdk/cloud/cloud_auth.h"
 #include "sdk/cloud/document_database.h"
 #include "services/backend.h"
@@ -85,6 +86,37 @@ protected:
         Await(Facade::LogoutPlatform());
         GameDataManager::ResetInit();
         ReloadTitle();
+    }
+
+    // As a lost disk would leave them: started again on the same port with an empty store.
+    void EmptyTheServicesStore() {
+        const int port = services->Port();
+        services.reset();
+        std::filesystem::resize_file(
+            std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "services" / "services.sqlite", 0);
+        services.emplace("services", port);
+    }
+    bool Logged(const std::string& text) const { return log.Text().find(text) != std::string::npos; }
+    static void AwaitCloudLost() {
+        ASSERT_TRUE(RunUntil([] { return Shown("SimplePopup/textTitle"); }, 60));
+        EXPECT_EQ(TextOf("SimplePopup/textTitle"), "Cloud save lost");
+        Tap("SimplePopup/buttonConfirm");
+    }
+    // A play that wins a stage and buys gold, each committed as the rules do.
+    static void PlayOn() {
+        GameDataManager::ClearStage(1, 7, {});
+        GameDataManager::AddItem(static_cast<int>(ItemKind::Gold), 1100, true);
+    }
+    // What a later start of the game holds.
+    static std::pair<int, int> ProgressAfterRestart() {
+        GameDataManager::Commit();
+        GameDataManager::ResetInit();
+        ReloadTitle();
+        AwaitGame();
+        return {GameDataManager::GetItemCount(ItemKind::Gold), GameDataManager::GetCountClearStage(true)};
+    }
+    static std::pair<int, int> Progress() {
+        return {GameDataManager::GetItemCount(ItemKind::Gold), GameDataManager::GetCountClearStage(true)};
     }
 
     long Received(const std::string& name) const {
@@ -174,11 +206,7 @@ TEST_F(Title, AGameWhoseServicesLoseTheirStoreGoesOnUnderANewAccount) {
     const int cleared = GameDataManager::GetCountClearStage(true);
     Data::UserDataStorage* const shownRecord = &GameDataManager::UserDataStorage();
 
-    const int port = services->Port();
-    services.reset();
-    std::filesystem::resize_file(
-        std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "services" / "services.sqlite", 0);
-    services.emplace("services", port);
+    EmptyTheServicesStore();
     ASSERT_TRUE(RunUntil([] { return Shown("SimplePopup/textTitle"); }, 60));
     EXPECT_EQ(TextOf("SimplePopup/textTitle"), "Cloud save lost");
     const std::string found = Facade::AccountId();
@@ -197,6 +225,49 @@ TEST_F(Title, AGameWhoseServicesLoseTheirStoreGoesOnUnderANewAccount) {
     RunSeconds(10);
     EXPECT_EQ(Shown("SimplePopup"), nullptr);
     EXPECT_EQ(Scenes::CurrentName(), "GameScene");
+}
+
+// The new account cannot be made while the services are out of reach, and the player plays on meanwhile: once
+// they answer, the newest game goes over to a new account, and only then is the player told that it was kept.
+TEST_F(Title, APlayWhileNoNewAccountCanBeMadeGoesOverOnceTheServicesAnswer) {
+    const std::string lost = Facade::AccountId();
+    const auto& internet = Korvin::Scripting::InternetConnectivity::KorvinInternet::StaticShared();
+    services->SetCondition("ping", Condition::Down);
+    ASSERT_TRUE(RunUntil([&] { return !internet.CachedConnectivity(); }));
+    EmptyTheServicesStore();
+    services->SetCondition("ping", Condition::Down);
+    ASSERT_TRUE(RunUntil([&] { return Logged("No new account could be made"); }, 60));
+    PlayOn();
+    const auto played = Progress();
+    RunSeconds(12);
+    EXPECT_EQ(Shown("SimplePopup"), nullptr);
+
+    services->SetCondition("ping", Condition::Up);
+    AwaitCloudLost();
+    EXPECT_NE(Facade::AccountId(), lost);
+    EXPECT_EQ(Progress(), played);
+    EXPECT_EQ(ProgressAfterRestart(), played);
+    EXPECT_EQ(Shown("SimplePopup"), nullptr);
+}
+
+// The new account is made, but its game cannot be loaded yet when the play saves and the game is left: those
+// saves go to the lost account's document, which the services refuse, and the next start still holds them.
+TEST_F(Title, APlaySavedBeforeTheNewAccountHoldsTheGameIsKept) {
+    EmptyTheServicesStore();
+    // From the moment the loss is seen, before the new account is made.
+    const Subscription breaking = Sdk::CloudAuth::UserRefused().Subscribe(
+        [this] { services->SetCondition("documents", Condition::Down); });
+    ASSERT_TRUE(RunUntil([&] { return Logged("cannot be handed to its new account yet"); }, 60));
+    PlayOn();
+    const auto played = Progress();
+
+    GameDataManager::ResetInit();
+    services->SetCondition("documents", Condition::Up);
+    ReloadTitle();
+    AwaitGame();
+    AwaitCloudLost();
+    EXPECT_EQ(Progress(), played);
+    EXPECT_EQ(ProgressAfterRestart(), played);
 }
 
 TEST_F(Title, TheUpdateButtonOpensTheStoreAndQuits) {

@@ -1,7 +1,9 @@
 #include "engine/core/completion_source.h"
+#include "engine/host/data_folder.h"
 #include "packages/save-store/array_stored_dictionary.h"
 #include "packages/save-store/db_document_cache.h"
 #include "packages/save-store/field_path.h"
+#include "sdk/cloud/device_copy.h"
 #include "tests/packages/save-store/store_test.h"
 
 namespace Korvin::FirestoreDB {
@@ -69,6 +71,29 @@ TEST_F(Documents, OnlyTheOwnerReachesADocument) {
 
     Await(Account::AuthAccountService::LogoutAsync());
     EXPECT_THAT([&] { Open(); }, ThrowsMessage<Exception>(HasSubstr("로그인 기록이 없습니다.")));
+}
+
+// The server refuses a save when the client's account is no longer the one signed in. The save holds up
+// nothing, stays on the device, and shows as not saved until the server takes a later save of the document.
+TEST_F(Documents, ARefusedSaveIsKeptAndShownAsNotSaved) {
+    const auto client = OpenWithLedger();
+    const std::string owner = FirestorePath::MyAccountId(), path = FirestorePath::MyAccountIdPath();
+    ASSERT_EQ(Await(Account::AuthAccountService::LogInAsync(Account::AuthPlatformType::Guest)),
+              Account::EResultCode::Success);
+    Advance(*client);
+    Flush();
+    ASSERT_TRUE(client->Failure());
+    EXPECT_THAT(client->Failure()->Message, HasSubstr("belongs to another account"));
+    EXPECT_FALSE(client->IsKept());
+    Sdk::DeviceCopy copy(DataFolder::Path() / "documents.sqlite");
+    EXPECT_EQ(copy.Read(owner, path).value().Fields["Ledger"]["Count"], 2);
+
+    ASSERT_EQ(Await(Account::AuthAccountService::LoginAsync(identity)), Account::EResultCode::Success);
+    Advance(*client);
+    Flush();
+    EXPECT_FALSE(client->Failure());
+    EXPECT_EQ(CountOnServer(), 3);
+    EXPECT_EQ(copy.Read(owner, path).value().Fields["Ledger"]["Count"], 3);
 }
 
 TEST_F(Documents, AnExpiredTokenIsRenewed) {
