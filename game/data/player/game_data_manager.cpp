@@ -164,6 +164,14 @@ Task<> GameDataManager::KeepLostGame() {
         RememberKeptGame(*lostGame, {});
         co_return;
     }
+    // A note that a run of this account left holds its newest game, which the device copy may not.
+    if (auto recalled = RecallKeptGame();
+        recalled &&
+        (recalled->To.empty() || recalled->To == Korvin::FirestoreDB::FirestorePath::MyAccountId())) {
+        lostGame = recalled->Game;
+        RememberKeptGame(*lostGame, {});
+        co_return;
+    }
     try {
         FirestoreClient lost(Korvin::FirestoreDB::FirestorePath::UserCollectionPath);
         co_await lost.GetDocumentAsync();
@@ -181,21 +189,18 @@ void GameDataManager::LoadFrom(std::shared_ptr<FirestoreClient> store) {
     const bool isNew = !stored;
     // Looked up only when there is a kept game: a game played with no account signed in loads here too.
     const auto account = [] { return Korvin::FirestoreDB::FirestorePath::MyAccountId(); };
-    // What a run killed before it saw the carry through kept on the device: only an account with no game, or
-    // the one that took it up, may have it.
-    std::optional<KeptGame> recalled = RecallKeptGame();
-    if (recalled && !recalled->To.empty() && recalled->To != account()) {
-        ForgetKeptGame();
-        recalled.reset();
-    }
+    // What a run killed before it saw the carry through kept on the device: an account with no game takes it
+    // up, also one made after the account that took it up was lost in turn before its save reached the disk.
+    const std::optional<KeptGame> recalled = RecallKeptGame();
     if (!lostGame && recalled) lostGame = recalled->Game;
     // A new account takes up the game of the lost one, which may be the one playing now.
     const std::shared_ptr<GameData> kept = isNew ? lostGame : nullptr;
     lostGame = nullptr;
     // An account with a game of its own keeps it. Having taken up the kept game before a kill, it still owes
-    // the player the word of it.
+    // the player the word of it. A game that another account took up stays noted: its save may never have
+    // reached the disk.
     const bool owesWord = !isNew && recalled && recalled->To == account();
-    if (!isNew && recalled && !owesWord) ForgetKeptGame();
+    if (!isNew && recalled && recalled->To.empty()) ForgetKeptGame();
     keptFor.reset();
     if (kept || owesWord) keptFor = account();
     // The account is noted before its first save of the kept game, which may reach the disk at once.

@@ -55,8 +55,9 @@ public:
     // Loads or creates the account's document, once per sign-in. A failure is thrown, and may be retried.
     static Task<> InitializeFirestoreClient();
     // The services no longer know the signed-in account: their store was lost, or the account was deleted
-    // elsewhere. Keeps what this device holds of its game, the game in memory or else the device's copy of
-    // the stored one, for the account that signs in next. That account's load takes it up in place of a new
+    // elsewhere. Keeps what this device holds of its game, the game in memory, else the note of a kept game
+    // that this account has not yet seen through, else the device's copy of the stored one, for the account
+    // that signs in next. That account's load takes it up in place of a new
     // game, commits it and tells the player; until then the game in memory goes on as it is.
     static Task<> KeepLostGame();
     // The second half of that, for a store that is already open.

@@ -28,9 +28,11 @@ using Services::Condition;
 using Facade = KorvinPackageManager;
 using PlatformType = Facade::PlatformType;
 
-// The real stand-in, with a count of its listeners.
+// The real stand-in, with a count of its listeners; and a disk that can refuse the saves of games, as a full
+// one does, while it takes the other documents.
 struct WatchedDocuments final : Sdk::DocumentDatabase {
     static inline int Listeners = 0;
+    static inline bool GamesFail = false;
     std::unique_ptr<DocumentDatabase> Real = CreateStandIn();
 
     Subscription Listen(std::string path, Listener listener) override {
@@ -42,13 +44,25 @@ struct WatchedDocuments final : Sdk::DocumentDatabase {
         });
     }
     Task<Sdk::DocumentSnapshot> GetAsync(std::string path) override { return Real->GetAsync(path); }
-    Task<> SetAsync(std::string path, Json fields) override { return Real->SetAsync(path, fields); }
-    Task<> UpdateAsync(std::string path, Json fields) override { return Real->UpdateAsync(path, fields); }
+    Task<> SetAsync(std::string path, Json fields) override {
+        ThrowForGame(path);
+        return Real->SetAsync(path, fields);
+    }
+    Task<> UpdateAsync(std::string path, Json fields) override {
+        ThrowForGame(path);
+        return Real->UpdateAsync(path, fields);
+    }
     Task<> DeleteAsync(std::string path) override { return Real->DeleteAsync(path); }
     Task<> WaitForPendingWritesAsync() override { return Real->WaitForPendingWritesAsync(); }
     void SetCacheSizeBytes(std::int64_t bytes) override { Real->SetCacheSizeBytes(bytes); }
     Task<> TerminateAsync() override { return Real->TerminateAsync(); }
     Task<> ClearPersistenceAsync() override { return Real->ClearPersistenceAsync(); }
+
+    // A game is the document "user/<account>".
+    static void ThrowForGame(const std::string& path) {
+        if (GamesFail && std::ranges::count(path, '/') == 1)
+            throw Sdk::DocumentDatabaseException(path + ": database or disk is full");
+    }
 };
 
 // It has the screen tests' finger, but none of their prepared state.
@@ -56,6 +70,7 @@ class Title : public UiTest {
 protected:
     void SetUp() override {
         Log::SetTerminalSeverity(Log::Severity::Warning);
+        WatchedDocuments::GamesFail = false;
         Sdk::DocumentDatabase::Install(std::make_unique<WatchedDocuments>());
         Launch();
         TapWhenShown("SimplePopup/buttonConfirm");
@@ -266,6 +281,31 @@ TEST_F(Title, APlaySavedBeforeTheNewAccountHoldsTheGameIsKept) {
     ReloadTitle();
     AwaitGame();
     AwaitCloudLost();
+    EXPECT_EQ(Progress(), played);
+    EXPECT_EQ(ProgressAfterRestart(), played);
+}
+
+// The game is killed after the new account took up the kept game and before that account's save reached the
+// disk, and the services then lose that account too: the next start still carries the game over.
+TEST_F(Title, AGameKeptTwiceIsKeptWhenTheFirstNewAccountNeverSavedIt) {
+    PlayOn();
+    const auto played = Progress();
+    EmptyTheServicesStore();
+    WatchedDocuments::GamesFail = true;
+    ASSERT_TRUE(RunUntil([&] { return Logged("it goes on under the account"); }, 60));
+    RunSeconds(1);
+    const std::string first = Facade::AccountId();
+    ASSERT_TRUE(GameDataManager::IsSaveFailing());
+    EXPECT_EQ(TextOf("SimplePopup/textTitle"), "Not saved");
+
+    // Killed there: nothing more reaches the disk.
+    GameDataManager::ResetInit();
+    WatchedDocuments::GamesFail = false;
+    EmptyTheServicesStore();
+    ReloadTitle();
+    AwaitGame();
+    AwaitCloudLost();
+    EXPECT_NE(Facade::AccountId(), first);
     EXPECT_EQ(Progress(), played);
     EXPECT_EQ(ProgressAfterRestart(), played);
 }
