@@ -3,6 +3,7 @@
 #include "engine/net/reachability.h"
 #include "engine/net/services_address.h"
 #include "engine/net/web_request.h"
+#include "engine/scene/frame_loop.h"
 #include "packages/logging/package_log.h"
 #include "packages/settings-assets/zombie_object.h"
 
@@ -37,6 +38,8 @@ void ExecuteCallbacks(const std::function<void()>& raise) {
 KorvinInternet& KorvinInternet::StaticShared() {
     // Never destroyed: its loop is one of the application's tasks, which end first.
     static auto* const shared = new KorvinInternet;
+    // What it knows of the connection lasts for the application's run: the next run checks afresh.
+    static const Subscription forgetting = FrameLoop::Stopped().Subscribe([] { shared->connected = true; });
     return *shared;
 }
 
