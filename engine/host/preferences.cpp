@@ -22,6 +22,7 @@ using Values = nlohmann::ordered_json;
 struct Store {
     std::optional<Values> Loaded;
     bool Changed = false;
+    bool SetAside = false;
 };
 
 Store& TheStore() {
@@ -42,6 +43,7 @@ fs::path File() {
 
 void SetAside() {
     const fs::path aside = SetFileAside(File());
+    TheStore().SetAside = true;
     Log::Warning(
         fmt::format("{} is damaged; it was set aside as {}", File().string(), aside.filename().string()));
 }
@@ -123,6 +125,11 @@ void Save() {
     } catch (const IOException& error) {
         Log::Error(fmt::format("the preferences were not saved: {}", error.what()));
     }
+}
+
+bool WasSetAside() {
+    All();
+    return TheStore().SetAside;
 }
 
 void Reload() {

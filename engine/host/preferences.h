@@ -20,6 +20,9 @@ void DeleteAll();
 // Writes the changes atomically; quitting does so too. A failure is logged, and the next call tries again.
 void Save();
 
+// Whether the file was found damaged, and set aside, when this run read it.
+bool WasSetAside();
+
 // Forgets what is in memory, as a restart would.
 void Reload();
 

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/task_scope.h"
 #include "engine/core/waits.h"
+#include "engine/host/preferences.h"
 #include "engine/scene/frame_loop.h"
 #include "game/data/player/game_data_manager.h"
 #include "game/startup/korvin_package_manager.h"
@@ -107,8 +108,11 @@ Task<> KorvinPackageManager::InitializeLogin() {
         if (IsForgotten(silent)) co_await GameDataManager::KeepLostGame();
         if (silent != EResultCode::Success && !co_await LogInAsGuest()) co_await StopAtLoginFailure();
         co_await RefreshPlatformType();
-    } else if (!Logout && !co_await LogInAsGuest()) {
-        co_await StopAtLoginFailure();
+    } else if (!Logout) {
+        // Without its record of who signed in, the device still holds the game of the account that played on
+        // it last, which the guest signing in now takes up if it has none of its own.
+        if (Preferences::WasSetAside()) co_await GameDataManager::KeepDeviceGame();
+        if (!co_await LogInAsGuest()) co_await StopAtLoginFailure();
     }
 }
 

@@ -81,6 +81,17 @@ void DeviceCopy::Store(const std::string& account, const std::string& path, cons
                    {CacheSizeBytes});
 }
 
+std::optional<std::pair<std::string, StoredDocument>> DeviceCopy::ReadLastUsers(
+    const std::string& collection) {
+    auto last = Open().QueryFirst("SELECT account FROM writes ORDER BY id DESC LIMIT 1");
+    if (!last) last = Open().QueryFirst("SELECT account FROM documents ORDER BY rowid DESC LIMIT 1");
+    if (!last) return std::nullopt;
+    const std::string account = last->Text(0);
+    std::optional<StoredDocument> document = Read(account, collection + "/" + account);
+    if (!document || !document->Fields.is_object()) return std::nullopt;
+    return std::pair{account, std::move(*document)};
+}
+
 void DeviceCopy::Enqueue(const std::string& account, const DocumentWrite& write) {
     const auto kind = static_cast<std::int64_t>(write.Kind);
     const std::string fields = DumpJson(write.Fields);

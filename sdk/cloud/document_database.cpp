@@ -47,6 +47,15 @@ public:
         StartSending();
     }
 
+    Task<std::optional<DocumentSnapshot>> GetLastUsersCopy(std::string collection) {
+        const auto self = shared_from_this();
+        if (ending.IsCancellationRequested()) throw DocumentDatabaseException("The database was terminated.");
+        const auto found =
+            co_await OnDisk([collection](DeviceCopy& copy) { return copy.ReadLastUsers(collection); });
+        if (!found) co_return std::nullopt;
+        co_return DocumentSnapshot{collection + "/" + found->first, found->second.Fields};
+    }
+
     Task<> WaitForPendingWrites() {
         const auto self = shared_from_this();
         const std::string account = BeginUse();
@@ -219,6 +228,9 @@ public:
     }
     Task<> DeleteAsync(std::string path) override {
         return sync->Write({Operation::Delete, std::move(path)});
+    }
+    Task<std::optional<DocumentSnapshot>> GetLastUsersCopyAsync(std::string collection) override {
+        return sync->GetLastUsersCopy(std::move(collection));
     }
     Task<> WaitForPendingWritesAsync() override { return sync->WaitForPendingWrites(); }
     Subscription Listen(std::string path, Listener listener) override {

@@ -44,6 +44,11 @@ public:
     // Replaces the given top-level fields of a document that exists.
     virtual Engine::Task<> UpdateAsync(std::string path, Engine::Json fields) = 0;
     virtual Engine::Task<> DeleteAsync(std::string path) = 0;
+    // For a start that has lost its record of who signed in: the device's copy of `collection/<user>` for the
+    // user that this device wrote for last (else stored a document of last), with the unsent writes applied.
+    // Nothing when the device holds no such document.
+    virtual Engine::Task<std::optional<DocumentSnapshot>> GetLastUsersCopyAsync(std::string collection) = 0;
+
     // Until the server has all of the current user's writes: offline, for as long as that lasts.
     virtual Engine::Task<> WaitForPendingWritesAsync() = 0;
 

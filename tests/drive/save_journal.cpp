@@ -50,6 +50,10 @@ Task<Sdk::DocumentSnapshot> SaveJournal::GetAsync(std::string path) {
     co_return snapshot;
 }
 
+Task<std::optional<Sdk::DocumentSnapshot>> SaveJournal::GetLastUsersCopyAsync(std::string collection) {
+    return Real().GetLastUsersCopyAsync(std::move(collection));
+}
+
 Task<> SaveJournal::SetAsync(std::string path, Json fields) {
     return Write(Kind::Set, std::move(path), std::move(fields));
 }

@@ -31,6 +31,7 @@ public:
     Engine::Task<> SetAsync(std::string path, Engine::Json fields) override;
     Engine::Task<> UpdateAsync(std::string path, Engine::Json fields) override;
     Engine::Task<> DeleteAsync(std::string path) override;
+    Engine::Task<std::optional<Sdk::DocumentSnapshot>> GetLastUsersCopyAsync(std::string collection) override;
     Engine::Task<> WaitForPendingWritesAsync() override;
     Engine::Subscription Listen(std::string path, Listener listener) override;
     void SetCacheSizeBytes(std::int64_t bytes) override;

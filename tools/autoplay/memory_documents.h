@@ -22,6 +22,9 @@ public:
     Engine::Task<> DeleteAsync(std::string path) override { return SetAsync(std::move(path), nullptr); }
 
     // There is no server to wait for or to hear from, and no device copy.
+    Engine::Task<std::optional<Sdk::DocumentSnapshot>> GetLastUsersCopyAsync(std::string) override {
+        co_return std::nullopt;
+    }
     Engine::Task<> WaitForPendingWritesAsync() override { co_return; }
     Engine::Subscription Listen(std::string, Listener) override { return {}; }
     void SetCacheSizeBytes(std::int64_t) override {}

@@ -10,6 +10,7 @@
 #include "game/data/tables/table_data_manager.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/popups/simple_popup.h"
+#include "packages/save-store/field_name_cache.h"
 #include "packages/save-store/firestore_client.h"
 
 namespace Brackmoor::Data {
@@ -181,6 +182,21 @@ Task<> GameDataManager::KeepLostGame() {
         Log::Warning(
             "The game of the account that the services no longer know cannot be read on this device: " +
             DescribeError(error));
+    }
+}
+
+Task<> GameDataManager::KeepDeviceGame() {
+    try {
+        const auto found = co_await Sdk::DocumentDatabase::Instance().GetLastUsersCopyAsync(
+            Korvin::FirestoreDB::FirestorePath::UserCollectionPath);
+        const std::string& field = Korvin::FirestoreDB::FieldNameCache<GameData>::FieldName();
+        if (!found || !found->Fields.contains(field) || found->Fields[field].is_null()) co_return;
+        lostGame = std::make_shared<GameData>(FromJson<GameData>(found->Fields[field]));
+        RememberKeptGame(*lostGame, {});
+        Log::Warning("This device no longer knew who signed in on it; the game of " + found->Path +
+                     " that it holds goes over to the account that signs in now, if that has none.");
+    } catch (const std::exception& error) {
+        Log::Warning("The game that this device holds cannot be read: " + DescribeError(error));
     }
 }
 

@@ -57,9 +57,12 @@ public:
     // The services no longer know the signed-in account: their store was lost, or the account was deleted
     // elsewhere. Keeps what this device holds of its game, the game in memory, else the note of a kept game
     // that this account has not yet seen through, else the device's copy of the stored one, for the account
-    // that signs in next. That account's load takes it up in place of a new
-    // game, commits it and tells the player; until then the game in memory goes on as it is.
+    // that signs in next. That account's load takes it up in place of a new game, commits it and tells the
+    // player; until then the game in memory goes on as it is.
     static Task<> KeepLostGame();
+    // The device lost its record of who signed in (its preferences were damaged): keeps the device's copy of
+    // the game of the account that played on it last, as for an account that the services lost.
+    static Task<> KeepDeviceGame();
     // The second half of that, for a store that is already open.
     static void LoadFrom(std::shared_ptr<Korvin::FirestoreDB::FirestoreClient> store);
     static bool IsInit();

@@ -53,6 +53,9 @@ struct WatchedDocuments final : Sdk::DocumentDatabase {
         return Real->UpdateAsync(path, fields);
     }
     Task<> DeleteAsync(std::string path) override { return Real->DeleteAsync(path); }
+    Task<std::optional<Sdk::DocumentSnapshot>> GetLastUsersCopyAsync(std::string collection) override {
+        return Real->GetLastUsersCopyAsync(collection);
+    }
     Task<> WaitForPendingWritesAsync() override { return Real->WaitForPendingWritesAsync(); }
     void SetCacheSizeBytes(std::int64_t bytes) override { Real->SetCacheSizeBytes(bytes); }
     Task<> TerminateAsync() override { return Real->TerminateAsync(); }
