@@ -33,8 +33,8 @@ bool HasScheme(const std::string& url) {
 void StartOpener(std::string url) {
     std::string program = "xdg-open";
     char* const arguments[] = {program.data(), url.data(), nullptr};
-    // Every descriptor is closed on exec, but a link that the services accepted has the flag only once its own
-    // thread starts.
+    // Every descriptor is closed on exec, but a link that the services accepted has the flag only once its
+    // own thread starts.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
