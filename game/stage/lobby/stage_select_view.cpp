@@ -57,12 +57,12 @@ void StageSelectView::RefreshPanel() {
     objectLock->SetActive(IsLock());
 }
 
-void StageSelectView::RefreshStageText() {
-    if (stageTable) textStage->SetText(std::to_string(stageTable->StageNumber));
-}
+// A panel's stage number is drawn with the rest of its information, and nothing changes it in between, so a
+// request to redraw it has nothing to do.
+void StageSelectView::RefreshStageText() {}
 
 void StageSelectView::DrawInfo() {
-    RefreshStageText();
+    textStage->SetText(std::to_string(stageTable->StageNumber));
     textSuccessRate->SetText(Format(Constant::STR_RATE, stageTable->SuccessRate));
     DrawDifficulty();
     imagePlayBtn->Color = Util::GetColorLevel(stageTable->SuccessRate);

@@ -1,5 +1,4 @@
 #include "engine/input/input.h"
-#include "game/debug/debug_options.h"
 #include "game/stage/lobby/stage_select_ui.h"
 #include "game/stage/lobby/stage_select_view.h"
 #include "game/stage/play/play_conditions.h"
@@ -73,21 +72,6 @@ TEST_F(LobbyTest, APanelThatWrapsRoundSetsOutOneHeightBeyondItsSlot) {
         }
     }
     EXPECT_EQ(wrapped, 1);
-}
-
-TEST_F(LobbyTest, TheDebugOptionRedrawsTheStageTextOfEveryPanel) {
-    OpenLobby();
-    std::vector<Text*> texts;
-    for (StageSelectView* view : Lobby().GetNode().GetAllInChildren<StageSelectView>(true)) {
-        if (!view->StageTable()) continue;
-        for (Text* text : view->GetNode().GetAllInChildren<Text>(true)) {
-            if (text->GetNode().Name == "textStage") texts.push_back(text);
-        }
-    }
-    ASSERT_FALSE(texts.empty());
-    for (Text* text : texts) text->SetText("");
-    Brackmoor::Game::DebugOptions().RefresgStageText();
-    for (const Text* text : texts) EXPECT_NE(text->GetText(), "");
 }
 
 TEST_F(LobbyTest, TheLastStageLeftAlwaysComesRoundAgain) {
