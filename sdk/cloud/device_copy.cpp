@@ -18,7 +18,8 @@ constexpr const char* Schema = R"(
         kind INTEGER NOT NULL, fields TEXT NOT NULL, checksum INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS refused (
         id INTEGER PRIMARY KEY, account TEXT NOT NULL, path TEXT NOT NULL,
-        kind INTEGER NOT NULL, fields TEXT NOT NULL, checksum INTEGER NOT NULL))";
+        kind INTEGER NOT NULL, fields TEXT NOT NULL, checksum INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS last_saver (one INTEGER PRIMARY KEY CHECK (one = 1), account TEXT NOT NULL))";
 
 // Rows of both tables are selected in this order. The number is a document's revision or a write's kind.
 enum Column { AccountColumn, PathColumn, NumberColumn, FieldsColumn, ChecksumColumn, IdColumn };
@@ -83,7 +84,11 @@ void DeviceCopy::Store(const std::string& account, const std::string& path, cons
 
 std::optional<std::pair<std::string, StoredDocument>> DeviceCopy::ReadLastUsers(
     const std::string& collection) {
-    auto last = Open().QueryFirst("SELECT account FROM writes ORDER BY id DESC LIMIT 1");
+    // The queue may still hold the writes of an account that the services lost, older than what the
+    // accounts after it saved, so the account that saved last is kept apart. Files from before it was kept
+    // fall back on the queue.
+    auto last = Open().QueryFirst("SELECT account FROM last_saver");
+    if (!last) last = Open().QueryFirst("SELECT account FROM writes ORDER BY id DESC LIMIT 1");
     if (!last) last = Open().QueryFirst("SELECT account FROM documents ORDER BY rowid DESC LIMIT 1");
     if (!last) return std::nullopt;
     const std::string account = last->Text(0);
@@ -95,8 +100,11 @@ std::optional<std::pair<std::string, StoredDocument>> DeviceCopy::ReadLastUsers(
 void DeviceCopy::Enqueue(const std::string& account, const DocumentWrite& write) {
     const auto kind = static_cast<std::int64_t>(write.Kind);
     const std::string fields = DumpJson(write.Fields);
+    Database::Transaction transaction(Open());
     Open().Execute("INSERT INTO writes VALUES (NULL, ?, ?, ?, ?, ?)",
                    {account, write.Path, kind, fields, Checksum(account, write.Path, kind, fields)});
+    Open().Execute("INSERT OR REPLACE INTO last_saver VALUES (1, ?)", {account});
+    transaction.Commit();
 }
 
 std::optional<DocumentWrite> DeviceCopy::OldestWrite(const std::string& account) {

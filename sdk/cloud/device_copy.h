@@ -37,8 +37,8 @@ public:
     // Ignores an older revision than the one it has. Documents stored longest ago make room.
     void Store(const std::string& account, const std::string& path, const StoredDocument& document);
 
-    // The account that the newest queued write is for, else that of the newest stored document; with the
-    // document `collection/<account>` as Read has it. Nothing when there is no such document.
+    // The account that saved last on this device, else that of the newest queued write or stored document;
+    // with the document `collection/<account>` as Read has it. Nothing when there is no such document.
     std::optional<std::pair<std::string, StoredDocument>> ReadLastUsers(const std::string& collection);
 
     void Enqueue(const std::string& account, const DocumentWrite& write);

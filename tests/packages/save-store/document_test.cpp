@@ -96,6 +96,24 @@ TEST_F(Documents, ARefusedSaveIsKeptAndShownAsNotSaved) {
     EXPECT_EQ(copy.Read(owner, path).value().Fields["Ledger"]["Count"], 3);
 }
 
+// The writes of an account that the services lost may stay queued for good; the game that a damaged start
+// finds is the one saved last, by whichever account.
+TEST_F(Documents, TheLastUsersCopyIsOfTheAccountThatSavedLast) {
+    Sdk::DeviceCopy copy(DataFolder::Path() / "last-saver.sqlite");
+    const auto gold = [](std::string path, int value) {
+        return Sdk::DocumentWrite{Sdk::DocumentWrite::Operation::Set, std::move(path), Json{{"Gold", value}}};
+    };
+    copy.Enqueue("lost", gold("user/lost", 210));
+    copy.Enqueue("kept", gold("user/kept", 270));
+    const Sdk::DocumentWrite taken = copy.OldestWrite("kept").value();
+    copy.Settle("kept", taken, Sdk::StoredDocument{1, taken.Fields});
+
+    const auto last = copy.ReadLastUsers("user");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->first, "kept");
+    EXPECT_EQ(last->second.Fields["Gold"], 270);
+}
+
 TEST_F(Documents, AnExpiredTokenIsRenewed) {
     const auto client = OpenWithLedger();
     services.SetClockOffset(std::chrono::hours(3));
