@@ -323,11 +323,16 @@ private:
         } catch (const Engine::JsonNestingException& error) {
             return {400, error.Message()};
         } catch (const std::exception& error) {
-            // A game that runs the services in its own process names such a file to its player.
-            if (const auto* fault = dynamic_cast<const Engine::FileFaultException*>(&error))
-                Engine::FileFaults::Report(*fault);
             fmt::print(stderr, "services: {} {} failed: {}\n", route.Method, route.Path, error.what());
-            return {500, "Internal error."};
+            const auto* fault = dynamic_cast<const Engine::FileFaultException*>(&error);
+            if (!fault) return {500, "Internal error."};
+            // A game that runs the services in its own process finds the fault here; one that reaches them
+            // from outside reads the file's name from the answer. Either names it to the player.
+            Engine::FileFaults::Report(*fault);
+            return Response::OfJson(
+                {{"error",
+                  {{"status", "INTERNAL"}, {"message", fault->Message()}, {"file", fault->File().string()}}}},
+                500);
         }
     }
 

@@ -804,5 +804,32 @@ TEST_F(ServicesTest, SettingsEditsThatTheGameCannotUseAreRefused) {
     EXPECT_EQ(edit("{}").Status, 200);
 }
 
+// The same settings written into the file by hand are never served: the answer names the file and the place
+// in it, so that a game that reaches these services from another process can tell its player which file to
+// mend.
+TEST_F(ServicesTest, AHandEditedSettingsFileThatTheGameCannotUseIsNamedInTheAnswer) {
+    const std::filesystem::path file =
+        std::filesystem::path(std::getenv("XDG_DATA_HOME")) / storeName / "app-settings.json";
+    const std::string own = "\"" + Engine::ProgramVersion() + "\"";
+    const std::pair<std::string, const char*> damaged[] = {
+        {"[1]", "not an object"},
+        {R"({"AppVersions":5})", "$.AppVersions"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"Tables":{"Hash":5}}}}})", ".Tables.Hash"},
+        {R"({"AppVersions":{)" + own + R"(:{"Resources":{"../../../../elsewhere/x":{"Version":2}}}}})",
+         "expected a plain file name"},
+    };
+    for (const auto& [text, named] : damaged) {
+        SCOPED_TRACE(text);
+        Engine::WriteFileAtomically(file, text);
+        const Response answer = Call("POST", "/functions/asia-northeast3/nimbra_app_settings_v2");
+        EXPECT_EQ(answer.Status, 500);
+        const Json error = Engine::ParseJson(answer.Body)["error"];
+        EXPECT_EQ(error["file"], file.string());
+        EXPECT_THAT(error["message"].get<std::string>(), HasSubstr(named));
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(Call("POST", "/functions/asia-northeast3/nimbra_app_settings_v2").Status, 200);
+}
+
 }  // namespace
 }  // namespace Services
