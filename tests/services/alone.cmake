@@ -1,2 +1,3 @@
 # Read by ctest after the services' tests are listed.
-set_tests_properties(services.ServicesTest.SlowReadersOfALargeAnswerAreDroppedAndStallNoOne PROPERTIES RUN_SERIAL TRUE)
+set_tests_properties(services.ServicesTest.SlowReadersOfALargeAnswerAreDroppedAndStallNoOne
+                     services.ServicesTest.IdleLinksLeaveRoomForAnswersAndForTheGamesFiles PROPERTIES RUN_SERIAL TRUE)
