@@ -85,16 +85,18 @@ void DeviceCopy::Store(const std::string& account, const std::string& path, cons
 std::optional<std::pair<std::string, StoredDocument>> DeviceCopy::ReadLastUsers(
     const std::string& collection) {
     // The queue may still hold the writes of an account that the services lost, older than what the
-    // accounts after it saved, so the account that saved last is kept apart. Files from before it was kept
-    // fall back on the queue.
-    auto last = Open().QueryFirst("SELECT account FROM last_saver");
-    if (!last) last = Open().QueryFirst("SELECT account FROM writes ORDER BY id DESC LIMIT 1");
-    if (!last) last = Open().QueryFirst("SELECT account FROM documents ORDER BY rowid DESC LIMIT 1");
-    if (!last) return std::nullopt;
-    const std::string account = last->Text(0);
-    std::optional<StoredDocument> document = Read(account, collection + "/" + account);
-    if (!document || !document->Fields.is_object()) return std::nullopt;
-    return std::pair{account, std::move(*document)};
+    // accounts after it saved, so the account that saved last is kept apart. Files from before it was kept,
+    // and a record of it that names no game here, fall back on the queue, then on the stored documents.
+    for (const char* newest :
+         {"SELECT account FROM last_saver", "SELECT account FROM writes ORDER BY id DESC LIMIT 1",
+          "SELECT account FROM documents ORDER BY rowid DESC LIMIT 1"}) {
+        const auto last = Open().QueryFirst(newest);
+        if (!last || !std::holds_alternative<std::string>(last->Columns.at(0))) continue;
+        const std::string& account = last->Text(0);
+        std::optional<StoredDocument> document = Read(account, collection + "/" + account);
+        if (document && document->Fields.is_object()) return std::pair{account, std::move(*document)};
+    }
+    return std::nullopt;
 }
 
 void DeviceCopy::Enqueue(const std::string& account, const DocumentWrite& write) {
@@ -165,12 +167,15 @@ void DeviceCopy::Verify(Database& opened) const {
         const auto row = opened.QueryFirst("SELECT group_concat(name) FROM pragma_table_info(?)", {table});
         return row->Columns.at(0) == SqlValue(columns);
     };
-    // A file from before refused writes were kept has no table for them yet.
-    const bool hasRefused =
-        opened.QueryFirst("SELECT 1 FROM sqlite_master WHERE name = 'refused'").has_value();
+    // A file from before refused writes and the last account were kept has no tables for them yet.
+    const auto has = [&](const char* table) {
+        return opened.QueryFirst("SELECT 1 FROM sqlite_master WHERE name = ?", {table}).has_value();
+    };
+    const bool hasRefused = has("refused");
     if (!hasColumns("documents", "account,path,revision,fields,checksum") ||
         !hasColumns("writes", "id,account,path,kind,fields,checksum") ||
-        (hasRefused && !hasColumns("refused", "id,account,path,kind,fields,checksum"))) {
+        (hasRefused && !hasColumns("refused", "id,account,path,kind,fields,checksum")) ||
+        (has("last_saver") && !hasColumns("last_saver", "one,account"))) {
         throw DamagedDatabaseException(file.string() + ": its tables are not the expected ones");
     }
     const std::string rows =

@@ -37,8 +37,9 @@ public:
     // Ignores an older revision than the one it has. Documents stored longest ago make room.
     void Store(const std::string& account, const std::string& path, const StoredDocument& document);
 
-    // The account that saved last on this device, else that of the newest queued write or stored document;
-    // with the document `collection/<account>` as Read has it. Nothing when there is no such document.
+    // The account that saved last on this device, else that of the newest queued write or stored document,
+    // the first of them that has the document `collection/<account>`; with that document as Read has it.
+    // Nothing when none has it.
     std::optional<std::pair<std::string, StoredDocument>> ReadLastUsers(const std::string& collection);
 
     void Enqueue(const std::string& account, const DocumentWrite& write);

@@ -1,4 +1,5 @@
 #include "engine/core/completion_source.h"
+#include "engine/core/database.h"
 #include "engine/host/data_folder.h"
 #include "packages/save-store/array_stored_dictionary.h"
 #include "packages/save-store/db_document_cache.h"
@@ -112,6 +113,18 @@ TEST_F(Documents, TheLastUsersCopyIsOfTheAccountThatSavedLast) {
     ASSERT_TRUE(last);
     EXPECT_EQ(last->first, "kept");
     EXPECT_EQ(last->second.Fields["Gold"], 270);
+
+    // A record of the last account that names no game on the device, or is no name at all, leaves the
+    // search to the queue and the stored games, as in a file from before the record was kept.
+    for (const SqlValue& changed : {SqlValue(std::string("nobody")), SqlValue(std::int64_t{5})}) {
+        Database(DataFolder::Path() / "last-saver.sqlite")
+            .Execute("UPDATE last_saver SET account = ?", {changed});
+        Sdk::DeviceCopy reopened(DataFolder::Path() / "last-saver.sqlite");
+        const auto found = reopened.ReadLastUsers("user");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->first, "lost");
+        EXPECT_EQ(found->second.Fields["Gold"], 210);
+    }
 }
 
 TEST_F(Documents, AnExpiredTokenIsRenewed) {

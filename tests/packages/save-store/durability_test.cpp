@@ -247,6 +247,8 @@ TEST_F(Durability, ADamagedDeviceCopyIsReportedAndNeverSent) {
         [](Bytes& file) { file.resize(file.size() / 2); },
         [](Bytes& file) { file.replace(0, 8, "not sql!"); },
         [](Bytes& file) { file = ReplaceAll(file, "revision", "revisiom"); },
+        // The table of the account that saved last, given a third column of the same length of text.
+        [](Bytes& file) { file = ReplaceAll(file, "account TEXT NOT NULL)", "a TEXT, extra TEXT   )"); },
         [](Bytes& file) { file.clear(); },
     };
     OpenWithLedger();
