@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view SpritePlaceholder = "\uFFFC";
+constexpr std::string_view NoParseOpen = "<noparse>";
+constexpr std::string_view NoParseClose = "</noparse>";
 constexpr float SmallestScale = 0.05f;
 constexpr float LargestScale = 10;
 
@@ -52,6 +54,13 @@ public:
 
     RichText Read(std::string_view markup) {
         while (!markup.empty()) {
+            if (markup.starts_with(NoParseOpen)) {
+                markup.remove_prefix(NoParseOpen.size());
+                const std::string_view words = markup.substr(0, markup.find(NoParseClose));
+                Append(words, CurrentStyle());
+                markup.remove_prefix(std::min(markup.size(), words.size() + NoParseClose.size()));
+                continue;
+            }
             const std::size_t close = markup.starts_with('<') ? markup.find('>') : std::string_view::npos;
             if (close != std::string_view::npos && Apply(markup.substr(1, close - 1))) {
                 markup.remove_prefix(close + 1);
@@ -144,6 +153,21 @@ RichText RichText::Literal(std::string_view text) {
     RichText result{MakeValid(text), {}};
     result.Spans.push_back({0, result.Plain.size(), {}});
     return result;
+}
+
+// Only an angle bracket can begin a tag, so each one goes alone inside its own stretch that is not read.
+std::string RichText::Escape(std::string_view text) {
+    std::string markup;
+    for (const char character : text) {
+        if (character == '<') {
+            markup += NoParseOpen;
+            markup += '<';
+            markup += NoParseClose;
+        } else {
+            markup += character;
+        }
+    }
+    return markup;
 }
 
 int RichText::CharacterCount() const {

@@ -1,6 +1,7 @@
 // The markup of texts:
 //   <b> <i> <u> <color=#ffcc00> <size=40> <size=80%> <link="id">, each closed by </name>
 //   <br>, <sprite=0>, <sprite name="icon_gold">; a sprite may add color=#rrggbb
+//   <noparse>, whose text up to </noparse> is shown as it stands
 // Anything else between angle brackets is shown as it stands, so no text is ever an error.
 #pragma once
 
@@ -40,6 +41,8 @@ struct RichText {
     static RichText Parse(std::string_view markup, float fontSize);
     // One span, with no tags read.
     static RichText Literal(std::string_view text);
+    // Markup that shows `text` as it stands, for a text from outside the game put into markup.
+    static std::string Escape(std::string_view text);
 
     int CharacterCount() const;
 

@@ -1,6 +1,7 @@
 #include "game/startup/startup_popups.h"
 
 #include "engine/core/log.h"
+#include "engine/render/rich_text.h"
 #include "engine/scene/frame_loop.h"
 #include "game/common/localization/localization_manager.h"
 #include "game/startup/scene_controller.h"
@@ -35,7 +36,8 @@ bool IsNetworkFault(const std::exception& error) {
            dynamic_cast<const Sdk::DocumentDatabaseException*>(&error);
 }
 
-// Its first line, short enough for the popup: the log has the whole error.
+// Its first line, short enough for the popup: the log has the whole error. The popup shows it, and a file's
+// name, as they stand, since they may hold a server's words.
 std::string Summary(const std::exception& error) {
     std::string text = error.what();
     text = text.substr(0, text.find('\n'));
@@ -53,7 +55,8 @@ void ShowNetworkCheck() {
 }
 
 void ShowFileFault(const Engine::FileFaultException& fault) {
-    Show("File_Fault_Popup_Title", Localize("File_Fault_Popup_Desc", fault.File().string()),
+    Show("File_Fault_Popup_Title",
+         Localize("File_Fault_Popup_Desc", Engine::RichText::Escape(fault.File().string())),
          ReloadTitle(false));
 }
 
@@ -64,7 +67,8 @@ void ShowStartFailure(const std::exception& error, std::uint64_t faultsBefore) {
     } else if (IsNetworkFault(error)) {
         ShowNetworkCheck();
     } else {
-        Show("Start_Failure_Popup_Title", Localize("Start_Failure_Popup_Desc", Summary(error)),
+        Show("Start_Failure_Popup_Title",
+             Localize("Start_Failure_Popup_Desc", Engine::RichText::Escape(Summary(error))),
              ReloadTitle(false));
     }
 }

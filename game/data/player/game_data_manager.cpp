@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/host/preferences.h"
+#include "engine/render/rich_text.h"
 #include "engine/scene/frame_loop.h"
 #include "game/common/localization/localization_manager.h"
 #include "game/common/util.h"
@@ -73,8 +74,10 @@ Task<> WarnOfUnsavedGame() {
     co_await WaitUntil([] { return !IsMessageBoxOpen(); });
     if (!client || !client->Failure()) co_return;
     const Korvin::FirestoreDB::SaveFailure& failure = *client->Failure();
-    const std::string message = failure.FullFile.empty() ? Localize("Save_Failed_Desc", failure.Message)
-                                                         : Localize("Save_NoSpace_Desc", failure.FullFile);
+    // The reason may be the server's words, and the file's name is the device's: both as they stand.
+    const std::string message =
+        failure.FullFile.empty() ? Localize("Save_Failed_Desc", Engine::RichText::Escape(failure.Message))
+                                 : Localize("Save_NoSpace_Desc", Engine::RichText::Escape(failure.FullFile));
     Game::PopupManager::Instance().OpenPopup<Game::SimplePopup>().ShowConfirm("Save_Failed_Title", message,
                                                                               "Common_Confirm");
 }

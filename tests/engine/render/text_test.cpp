@@ -35,6 +35,18 @@ TEST(RichTextMarkup, TagsAreReadAndAnythingElseShowsAsItStands) {
     EXPECT_EQ(text.Spans[3].Style, RichText::Style{});
 }
 
+// A text from outside the game, such as a file's path, goes into markup as it stands, whatever tags it holds.
+TEST(RichTextMarkup, AnEscapedTextShowsAsItStands) {
+    for (const std::string outside : {"/home/<b>x</b>/<br><size=200%><color=#f00>now",
+                                      "a <noparse>b</noparse>", "</noparse><br>", "<", "plain"}) {
+        const RichText text = RichText::Parse("<b>" + RichText::Escape(outside) + "</b>", 40);
+        EXPECT_EQ(text.Plain, outside);
+        EXPECT_TRUE(std::ranges::all_of(text.Spans, [](const RichText::Span& span) {
+            return span.Style == RichText::Style{.Bold = true};
+        })) << outside;
+    }
+}
+
 TEST(TextFitting, ShrinksBeforeItBreaksAWordAndNeverBelowTheMinimum) {
     const TextLayout shrunk("Configurações", {.Size = 60, .MinSize = 20}, {}, {300, 200});
     EXPECT_EQ(shrunk.LineCount(), 1);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/file_faults.h"
+#include "engine/render/rich_text.h"
 #include "game/startup/startup_popups.h"
 #include "packages/nimbra-client/resource/download_context.h"
 #include "sdk/service_call.h"
@@ -41,6 +42,14 @@ TEST_F(StartFailure, NamesWhatFailed) {
          std::make_exception_ptr(
              Engine::InvalidDataException("LoadTableData Failed : Stage.csv, row 3: not a number")),
          "Start-up failed", "Stage.csv, row 3: not a number"},
+        // Shown as they stand: a server may name the file, or give the error's words.
+        {"a damaged file whose name holds tags",
+         std::make_exception_ptr(
+             Engine::FileFaultException("/data/<br><color=#f00>x</color>.sqlite", "unreadable")),
+         "File error", "/data/<br><color=#f00>x</color>.sqlite"},
+        {"an error whose words hold tags",
+         std::make_exception_ptr(Engine::InvalidOperationException("<size=200%>Delete</size> it<br>")),
+         "Start-up failed", "<size=200%>Delete</size> it<br>"},
         {"a long error of many lines",
          std::make_exception_ptr(Engine::InvalidOperationException(line + "\nsecond line")),
          "Start-up failed", std::string(200, 'x') + "…\nPlease try again."},
@@ -54,7 +63,7 @@ TEST_F(StartFailure, NamesWhatFailed) {
         }
         Settle();
         EXPECT_EQ(TextOf("SimplePopup/textTitle"), title);
-        EXPECT_THAT(TextOf("SimplePopup/textMessage"), HasSubstr(message));
+        EXPECT_THAT(Engine::RichText::Parse(TextOf("SimplePopup/textMessage"), 40).Plain, HasSubstr(message));
         Popups().CloseAllPopup();
         Settle();
     }
