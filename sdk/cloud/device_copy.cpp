@@ -87,10 +87,17 @@ std::optional<std::pair<std::string, StoredDocument>> DeviceCopy::ReadLastUsers(
     // The queue may still hold the writes of an account that the services lost, older than what the
     // accounts after it saved, so the account that saved last is kept apart. Files from before it was kept,
     // and a record of it that names no game here, fall back on the queue, then on the stored documents.
-    for (const char* newest :
-         {"SELECT account FROM last_saver", "SELECT account FROM writes ORDER BY id DESC LIMIT 1",
-          "SELECT account FROM documents ORDER BY rowid DESC LIMIT 1"}) {
-        const auto last = Open().QueryFirst(newest);
+    const std::optional<SqlRow> candidates[] = {
+        Open().QueryFirst("SELECT account FROM last_saver"),
+        Open().QueryFirst(
+            "SELECT account FROM (SELECT account, path, id FROM writes UNION ALL SELECT account, "
+            "path, id FROM refused) WHERE path = ?1 || '/' || account ORDER BY id DESC LIMIT 1",
+            {collection}),
+        Open().QueryFirst(
+            "SELECT account FROM documents WHERE path = ?1 || '/' || account ORDER BY rowid DESC LIMIT 1",
+            {collection}),
+    };
+    for (const std::optional<SqlRow>& last : candidates) {
         if (!last || !std::holds_alternative<std::string>(last->Columns.at(0))) continue;
         const std::string& account = last->Text(0);
         std::optional<StoredDocument> document = Read(account, collection + "/" + account);
@@ -105,7 +112,10 @@ void DeviceCopy::Enqueue(const std::string& account, const DocumentWrite& write)
     Database::Transaction transaction(Open());
     Open().Execute("INSERT INTO writes VALUES (NULL, ?, ?, ?, ?, ?)",
                    {account, write.Path, kind, fields, Checksum(account, write.Path, kind, fields)});
-    Open().Execute("INSERT OR REPLACE INTO last_saver VALUES (1, ?)", {account});
+    // Only a write of the account's own document, named after it, says whose game the device holds: a new
+    // account writes other documents before its game.
+    if (write.Path.ends_with("/" + account))
+        Open().Execute("INSERT OR REPLACE INTO last_saver VALUES (1, ?)", {account});
     transaction.Commit();
 }
 

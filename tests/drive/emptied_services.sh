@@ -3,7 +3,8 @@
 # aside with a warning that names it, and the game, finding its account unknown, must sign in afresh as the
 # guest, so that its next saves reach the services rather than nothing. The new account must take up the
 # progress that the device held, not start the player from the first lesson, even when the run that made the
-# new account is killed before the kept game is committed, and when the preferences are damaged as well.
+# new account is killed before the kept game is committed, and when the preferences are damaged or removed as
+# well.
 set -euo pipefail
 drive=$1
 here=$(dirname "$(readlink -f "$0")")
@@ -67,4 +68,12 @@ play 5 emptied_services_forgotten
 before=$(progress "$(accounts | sed -n 2p)" '$')
 taken=$(progress "$(accounts | sed -n 3p)" 1)
 [[ $taken == "$before" ]] || fail "after both damages the new account began with \"$taken\", not \"$before\""
+# The same with the preferences removed rather than damaged.
+rm "$folder/device/preferences.json"
+: >"$store"
+play 6 emptied_services_forgotten
+[[ $(accounts | wc -l) == 4 ]] || fail "the run after the removal did not save for a new account"
+before=$(progress "$(accounts | sed -n 3p)" '$')
+taken=$(progress "$(accounts | sed -n 4p)" 1)
+[[ $taken == "$before" ]] || fail "after the removal the new account began with \"$taken\", not \"$before\""
 rm -rf "$folder"

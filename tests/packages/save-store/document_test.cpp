@@ -98,7 +98,8 @@ TEST_F(Documents, ARefusedSaveIsKeptAndShownAsNotSaved) {
 }
 
 // The writes of an account that the services lost may stay queued for good; the game that a damaged start
-// finds is the one saved last, by whichever account.
+// finds is the one saved last, by whichever account, and a new account that has saved no game yet leaves it
+// to the one before.
 TEST_F(Documents, TheLastUsersCopyIsOfTheAccountThatSavedLast) {
     Sdk::DeviceCopy copy(DataFolder::Path() / "last-saver.sqlite");
     const auto gold = [](std::string path, int value) {
@@ -108,6 +109,8 @@ TEST_F(Documents, TheLastUsersCopyIsOfTheAccountThatSavedLast) {
     copy.Enqueue("kept", gold("user/kept", 270));
     const Sdk::DocumentWrite taken = copy.OldestWrite("kept").value();
     copy.Settle("kept", taken, Sdk::StoredDocument{1, taken.Fields});
+    // A new account writes another document before its game, and holds none yet.
+    copy.Enqueue("fresh", gold("user/fresh/fdb-collection/session", 0));
 
     const auto last = copy.ReadLastUsers("user");
     ASSERT_TRUE(last);
