@@ -60,20 +60,18 @@ play 4 emptied_services_after
 told="no longer knew the account of this game"
 [[ $(cat "$folder"/run-*.log | grep -cF "$told") == 1 ]] || fail "the player was not told exactly once"
 # Both damages at once: the preferences, which name the account, and the services' store. The device's own copy
-# of that account's game must still go over to the new guest.
+# of that account's game must still go over to the new guest, also when the preferences were removed instead.
+# forget RUN ACCOUNTS_BEFORE WHAT: runs after the preferences were dealt with as WHAT says.
+forget() {
+    : >"$store"
+    play "$1" emptied_services_forgotten
+    [[ $(accounts | wc -l) == $(($2 + 1)) ]] || fail "the run after $3 did not save for a new account"
+    before=$(progress "$(accounts | sed -n "$2p")" '$')
+    taken=$(progress "$(accounts | sed -n "$(($2 + 1))p")" 1)
+    [[ $taken == "$before" ]] || fail "after $3 the new account began with \"$taken\", not \"$before\""
+}
 printf 'not json' >"$folder/device/preferences.json"
-: >"$store"
-play 5 emptied_services_forgotten
-[[ $(accounts | wc -l) == 3 ]] || fail "the run after both damages did not save for a new account"
-before=$(progress "$(accounts | sed -n 2p)" '$')
-taken=$(progress "$(accounts | sed -n 3p)" 1)
-[[ $taken == "$before" ]] || fail "after both damages the new account began with \"$taken\", not \"$before\""
-# The same with the preferences removed rather than damaged.
+forget 5 2 "both damages"
 rm "$folder/device/preferences.json"
-: >"$store"
-play 6 emptied_services_forgotten
-[[ $(accounts | wc -l) == 4 ]] || fail "the run after the removal did not save for a new account"
-before=$(progress "$(accounts | sed -n 3p)" '$')
-taken=$(progress "$(accounts | sed -n 4p)" 1)
-[[ $taken == "$before" ]] || fail "after the removal the new account began with \"$taken\", not \"$before\""
+forget 6 3 "the removal"
 rm -rf "$folder"
