@@ -162,25 +162,29 @@ TEST_F(WebRequests, ACertificateThatNobodyVouchesForIsRefused) {
     EXPECT_THAT(response.Error, testing::HasSubstr("certificate"));
 }
 
-// The descriptors open in this process, and which of them a program that it starts would be handed.
-std::map<int, bool> OpenDescriptors() {
-    std::map<int, bool> inherited;
+// The descriptors open in this process that a program it starts would be handed, with what each leads to.
+std::map<int, std::string> InheritedDescriptors() {
+    std::map<int, std::string> inherited;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         if (const auto number = ParseInteger<int>(entry.path().filename().string())) {
             const int flags = fcntl(*number, F_GETFD);
-            if (flags >= 0) inherited[*number] = (flags & FD_CLOEXEC) == 0;
+            std::error_code gone;
+            const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), gone);
+            if (flags >= 0 && (flags & FD_CLOEXEC) == 0 && !gone) inherited[*number] = target.string();
         }
     }
     return inherited;
 }
 
 // Those that this process had from the one that started it, which are not its own to close.
-const std::map<int, bool> fromTheStart = OpenDescriptors();
+const std::map<int, std::string> fromTheStart = InheritedDescriptors();
 
 // With the links of a page's clients open, tapping a link once handed each of them to the browser's opener.
 using Descriptors = Testing::EngineTest;
 
 TEST_F(Descriptors, NoneIsHandedToAProgramThatTheGameStarts) {
+    // A test server of an earlier test, which is not the game's, may still be closing a link of its own.
+    const std::map<int, std::string> earlier = InheritedDescriptors();
     const Testing::LocalServices services;
     std::vector<int> links;
     for (int i = 0; i < 50; ++i) {
@@ -196,11 +200,10 @@ TEST_F(Descriptors, NoneIsHandedToAProgramThatTheGameStarts) {
     for (int tries = 0; tries < 40 && (tries == 0 || !handedOn.empty()); ++tries) {
         if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         handedOn.clear();
-        for (const auto& [descriptor, inherited] : OpenDescriptors()) {
-            if (inherited && !fromTheStart.contains(descriptor))
-                handedOn.push_back(fmt::format(
-                    "{} ({})", descriptor,
-                    std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor)).string()));
+        for (const auto& [descriptor, target] : InheritedDescriptors()) {
+            const auto before = earlier.find(descriptor);
+            if (!fromTheStart.contains(descriptor) && (before == earlier.end() || before->second != target))
+                handedOn.push_back(fmt::format("{} ({})", descriptor, target));
         }
     }
     EXPECT_THAT(handedOn, testing::IsEmpty());
