@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 namespace Services {
 
 using Json = nlohmann::ordered_json;
+
+struct Response;
 
 struct Request {
     std::string Method;
@@ -26,6 +29,9 @@ struct Request {
     std::string Bearer;
     // True once the client has hung up or the server is stopping. A handler that waits must ask it often.
     std::function<bool()> IsAbandoned;
+    // Takes room among the answers in flight for an answer of `bytes` before the handler makes it, so that
+    // one with no room costs nothing. The refusal to send in its place when there is none.
+    std::function<std::optional<Response>(std::size_t bytes)> RoomForAnswer;
 
     // Empty when the parameter is absent.
     std::string QueryValue(const std::string& name) const;

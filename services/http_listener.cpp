@@ -264,6 +264,7 @@ private:
     void Serve(const httplib::Request& received, httplib::Response& sent) {
         if (!BeginServing()) return;
         Request request = ToRequest(received, connection);
+        request.RoomForAnswer = [this](std::size_t bytes) { return TakeRoomForAnswer(bytes); };
         const Route* route = router.Match(request);
         Response response = route ? Answer(*route, request) : Response{404, "No such route."};
         BeginAnswering(response);
@@ -286,18 +287,30 @@ private:
     void BeginAnswering(Response& response) {
         const std::lock_guard lock(mutex);
         Link& link = links.at(connection);
-        if (response.Size() > SmallAnswerBytes) {
-            if (answersInFlight > 0 && answersInFlight + response.Size() > AnswersInFlightBytes) {
-                response = {503,
-                            "The services are sending too many large answers at once: try again shortly."};
-            } else {
-                link.AnswerBytes = response.Size();
-                answersInFlight += link.AnswerBytes;
-            }
-        }
+        if (!TakeRoom(link, response.Size())) response = NoRoomForAnswer();
         link.Answered = std::chrono::steady_clock::now();
         link.AnswerDue = link.Answered + RequestDeadline +
                          std::chrono::seconds(response.Size() / SlowestReadingBytesPerSecond);
+    }
+
+    std::optional<Response> TakeRoomForAnswer(std::size_t bytes) {
+        const std::lock_guard lock(mutex);
+        return TakeRoom(links.at(connection), bytes) ? std::nullopt : std::make_optional(NoRoomForAnswer());
+    }
+
+    // Room that the link took before its answer was made is its own, not another's: the answer then fits in
+    // the room it took.
+    bool TakeRoom(Link& link, std::size_t bytes) {
+        const std::size_t others = answersInFlight - link.AnswerBytes;
+        const bool large = bytes > SmallAnswerBytes;
+        if (large && others > 0 && others + bytes > AnswersInFlightBytes) return false;
+        link.AnswerBytes = large ? bytes : 0;
+        answersInFlight = others + link.AnswerBytes;
+        return true;
+    }
+
+    static Response NoRoomForAnswer() {
+        return {503, "The services are sending too many large answers at once: try again shortly."};
     }
 
     Response Answer(const Route& route, const Request& request) const {

@@ -132,6 +132,15 @@ std::optional<SqlRow> Database::QueryFirst(const char* sql, SqlParameters parame
     return std::move(rows.front());
 }
 
+std::int64_t Database::BytesOf(const char* table, const char* column, std::int64_t rowid) {
+    const std::lock_guard lock(mutex);
+    sqlite3_blob* blob = nullptr;
+    const int status = sqlite3_blob_open(connection, "main", table, column, rowid, 0, &blob);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> closer(blob, sqlite3_blob_close);
+    Check(status);
+    return sqlite3_blob_bytes(blob);
+}
+
 bool Database::FitsSchema(const char* schema) {
     Database fresh(":memory:");
     fresh.ExecuteScript(schema);

@@ -57,6 +57,9 @@ public:
     void Execute(const char* sql, SqlParameters parameters = {}) { Query(sql, parameters); }
     std::vector<SqlRow> Query(const char* sql, SqlParameters parameters = {});
     std::optional<SqlRow> QueryFirst(const char* sql, SqlParameters parameters = {});
+    // The bytes of the text or blob in a column of the row `rowid`, found without reading them in, which a
+    // query of its length would do.
+    std::int64_t BytesOf(const char* table, const char* column, std::int64_t rowid);
 
     // Whether each table that `schema` makes, where this database has one of its name already, has the same
     // columns in the same order. A table of another shape fails every statement written for the schema.

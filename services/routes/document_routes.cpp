@@ -158,26 +158,33 @@ private:
                 revision = RevisionOf(path);
             }
         }
-        return StoredAnswer(path);
+        return StoredAnswer(path, request);
     }
 
     // The answer of Document::Answer, made of the fields as they were stored: they were written by the same
     // dump, and reading them in again would cost each reader of a large document several times its size.
     // The links that send one revision at the same time share its answer, which the first of them makes
-    // under the document's lock.
-    Response StoredAnswer(const std::string& path) {
+    // under the document's lock, once the listener has room for it: a copy of the row and the answer take
+    // about twice the document.
+    Response StoredAnswer(const std::string& path, const Request& request) {
         const auto held = locks.Lock(path);
         const std::int64_t revision = RevisionOf(path);
         std::shared_ptr<const std::string> answer = AnswerBeingSent(path, revision);
         if (!answer) {
+            std::string text = fmt::format(R"({{"revision":{},"fields":)", revision);
+            const auto stored =
+                backend.Database.QueryFirst("SELECT rowid FROM documents WHERE path = ?", {path});
+            if (!stored) return Document().Answer();
+            const std::size_t bytes =
+                text.size() + backend.Database.BytesOf("documents", "fields", stored->Integer(0)) + 1;
+            if (auto refusal = request.RoomForAnswer(bytes)) return std::move(*refusal);
             const auto row =
                 backend.Database.QueryFirst("SELECT fields FROM documents WHERE path = ?", {path});
             if (!row) return Document().Answer();
             // Fields damaged on the disk are refused as reading them in would refuse them, not sent on.
             if (!Engine::Json::accept(row->Text(0)))
                 throw Engine::JsonException(fmt::format("The stored fields of {} are not valid JSON.", path));
-            std::string text = fmt::format(R"({{"revision":{},"fields":)", revision);
-            text.reserve(text.size() + row->Text(0).size() + 1);
+            text.reserve(bytes);
             text.append(row->Text(0)).push_back('}');
             answer = std::make_shared<const std::string>(std::move(text));
             KeepWhileSent(path, revision, answer);

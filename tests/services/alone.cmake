@@ -1,3 +1,4 @@
 # Read by ctest after the services' tests are listed.
 set_tests_properties(services.ServicesTest.SlowReadersOfALargeAnswerAreDroppedAndStallNoOne
+                     services.ServicesTest.SlowReadersOfManyLargeDocumentsStayWithinTheBoundOfAnswers
                      services.ServicesTest.IdleLinksLeaveRoomForAnswersAndForTheGamesFiles PROPERTIES RUN_SERIAL TRUE)

@@ -18,6 +18,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/program.h"
+#include "engine/core/strings.h"
 #include "services/backend.h"
 #include "services/routes/routes.h"
 #include "tests/support/services/local_services.h"
@@ -56,6 +57,22 @@ std::vector<unsigned char> AskNtp(int port) {
     return packet;
 }
 
+// The soft limit on open files, lowered for one test.
+class LoweredOpenFileLimit {
+public:
+    explicit LoweredOpenFileLimit(rlim_t soft) {
+        getrlimit(RLIMIT_NOFILE, &before);
+        const rlimit lowered{soft, before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    LoweredOpenFileLimit(const LoweredOpenFileLimit&) = delete;
+    LoweredOpenFileLimit& operator=(const LoweredOpenFileLimit&) = delete;
+    ~LoweredOpenFileLimit() { setrlimit(RLIMIT_NOFILE, &before); }
+
+private:
+    rlimit before{};
+};
+
 class ServicesTest : public testing::Test {
 protected:
     Response Call(const std::string& method, const std::string& path, const Json& body = nullptr,
@@ -93,8 +110,21 @@ protected:
             Post("/cloud-auth/sign-in", {{"customToken", custom}})["idToken"].get<std::string>());
     }
 
+    // The services started again under a soft limit of 1024 open files, a quarter of which caps them at 256
+    // links; false when the hard limit is lower.
+    bool RestartWithLinksCapped() {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        if (limit.rlim_max < 1024) return false;
+        server.reset();
+        openFiles.emplace(1024);
+        server.emplace(storeName);
+        return true;
+    }
+
     // A store for each test, so that the tests of one process can run in any order.
     const std::string storeName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::optional<LoweredOpenFileLimit> openFiles;
     std::optional<LocalServices> server{std::in_place, storeName};
 };
 
@@ -480,22 +510,6 @@ TEST_F(ServicesTest, AWideBodyOfOneAccountHoldsUpNoOtherAccount) {
     EXPECT_EQ(wideWrite.get(), 200);
 }
 
-// The soft limit on open files, lowered for one test.
-class LoweredOpenFileLimit {
-public:
-    explicit LoweredOpenFileLimit(rlim_t soft) {
-        getrlimit(RLIMIT_NOFILE, &before);
-        const rlimit lowered{soft, before.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    LoweredOpenFileLimit(const LoweredOpenFileLimit&) = delete;
-    LoweredOpenFileLimit& operator=(const LoweredOpenFileLimit&) = delete;
-    ~LoweredOpenFileLimit() { setrlimit(RLIMIT_NOFILE, &before); }
-
-private:
-    rlimit before{};
-};
-
 // Another process, as any user of the machine may start, that runs `work` with the end of a pipe to report
 // numbers on, and the end of one that closes when this object goes, and then ends. `work` allocates nothing,
 // since this process has threads.
@@ -620,13 +634,13 @@ TEST_F(ServicesTest, ALinkWithoutAWholeRequestIsDropped) {
     EXPECT_NEAR(server->State().Clock.UnixMilliseconds() / 1000, std::time(nullptr), 30);
 }
 
-// Links that another process opens to a port, each sending `request` and then reading 16 KB of the answer
-// every five seconds, for as long as this object lives or until the services drop it.
+// Links that another process opens to a port, each sending one of `requests` in turn and then reading 16 KB
+// of the answer every five seconds, for as long as this object lives or until the services drop it.
 class SlowReaders {
 public:
-    SlowReaders(int port, const std::string& request, int count)
-        : links(Room(count)), other([this, port, &request, count](int report, int hold) {
-              Read(port, request, count, report, hold);
+    SlowReaders(int port, const std::vector<std::string>& requests, int count)
+        : links(Room(count)), other([this, port, &requests, count](int report, int hold) {
+              Read(port, requests, count, report, hold);
           }) {
         Sent = other.Report().value_or(0);
     }
@@ -650,9 +664,10 @@ public:
 private:
     // In the child: reports the links that sent their request, then after each round of reading the links
     // that the services have closed.
-    void Read(int port, const std::string& request, int count, int report, int hold) {
+    void Read(int port, const std::vector<std::string>& requests, int count, int report, int hold) {
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         for (int i = 0; i < count; ++i) {
+            const std::string& request = requests[i % requests.size()];
             const int link = socket(AF_INET, SOCK_STREAM, 0);
             if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                 send(link, request.data(), request.size(), MSG_NOSIGNAL) ==
@@ -714,42 +729,73 @@ private:
     }};
 };
 
-// 300 readers that took a large document 16 KB at a time once held every link for as long as that took, and
-// each held its own copy of the answer: a ping waited most of a minute, and the services grew by gigabytes.
-TEST_F(ServicesTest, SlowReadersOfALargeAnswerAreDroppedAndStallNoOne) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    if (limit.rlim_max < 1024) GTEST_SKIP() << "The hard limit on open files is " << limit.rlim_max;
-    server.reset();
-    // A quarter of it: 256 links.
-    const LoweredOpenFileLimit lowered(1024);
-    server.emplace(storeName);
-    const auto [document, token] = DocumentOf("phone");
+// Fields of some 4.5 MB, which the services answer as they were written.
+std::string LargeFields() {
     std::string large = "{";
     for (int key = 0; large.size() < (9 << 19); ++key) large += fmt::format(R"("k{}":"{:>100}",)", key, key);
     large.back() = '}';
-    ASSERT_EQ(Send(server->Url(), "PUT", document, large, token).Status, 200);
+    return large;
+}
 
-    const std::size_t before = ResidentBytes();
-    const PeakResidentBytes resident;
-    SlowReaders readers(server->Port(),
-                        fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n\r\n",
-                                    document, token),
-                        300);
-    ASSERT_EQ(readers.Sent, 300);
-    for (int ping = 0; ping < 6; ++ping) {
+std::string RequestToRead(const std::string& document, const std::string& token) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n\r\n", document,
+                       token);
+}
+
+// A ping once a second, each answered within three.
+void ExpectQuickPings(const std::string& url, int count) {
+    for (int ping = 0; ping < count; ++ping) {
         std::this_thread::sleep_for(1s);
         const auto asked = std::chrono::steady_clock::now();
-        EXPECT_EQ(Send(server->Url(), "GET", "/ping", {}, {}, 3s).Status, 200) << "ping " << ping;
+        EXPECT_EQ(Send(url, "GET", "/ping", {}, {}, 3s).Status, 200) << "ping " << ping;
         EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s) << "ping " << ping;
     }
+}
+
+// How much the services grow while 300 slow readers send `requests` and are dropped, six pings meanwhile.
+std::size_t GrowthWhileReadSlowly(const LocalServices& server, const std::vector<std::string>& requests) {
+    const std::size_t before = ResidentBytes();
+    const PeakResidentBytes resident;
+    SlowReaders readers(server.Port(), requests, 300);
+    EXPECT_EQ(readers.Sent, 300);
+    ExpectQuickPings(server.Url(), 6);
     EXPECT_EQ(readers.Closed(30s), 300);
     const std::size_t growth = resident.Peak() - before;
-    RecordProperty("GrowthMiB", std::to_string(growth >> 20));
-    EXPECT_LT(growth, std::size_t{300} << 20);
+    testing::Test::RecordProperty("GrowthMiB", std::to_string(growth >> 20));
+    return growth;
+}
+
+// 300 readers that took a large document 16 KB at a time once held every link for as long as that took, and
+// each held its own copy of the answer: a ping waited most of a minute, and the services grew by gigabytes.
+TEST_F(ServicesTest, SlowReadersOfALargeAnswerAreDroppedAndStallNoOne) {
+    if (!RestartWithLinksCapped()) GTEST_SKIP() << "The hard limit on open files is below 1024";
+    const auto [document, token] = DocumentOf("phone");
+    const std::string large = LargeFields();
+    ASSERT_EQ(Send(server->Url(), "PUT", document, large, token).Status, 200);
+
+    EXPECT_LT(GrowthWhileReadSlowly(*server, {RequestToRead(document, token)}), std::size_t{300} << 20);
     const Response whole = Send(server->Url(), "GET", document, {}, token);
     EXPECT_EQ(whole.Status, 200);
     EXPECT_EQ(Engine::ParseJson(whole.Body)["fields"].dump(), large);
+}
+
+// Readers of many large documents once made each their answer, about twice the document, before the bound
+// on answers in flight could refuse it: readers of sixty grew the services by more than a gigabyte.
+TEST_F(ServicesTest, SlowReadersOfManyLargeDocumentsStayWithinTheBoundOfAnswers) {
+    if (!RestartWithLinksCapped()) GTEST_SKIP() << "The hard limit on open files is below 1024";
+    const auto [document, token] = DocumentOf("phone");
+    // Stored as a write of them would store them, without the time it takes to read them in sixty times.
+    const std::string stored = document.substr(document.find('=') + 1);
+    const std::string large = LargeFields();
+    std::vector<std::string> requests;
+    for (int save = 0; save < 60; ++save) {
+        server->State().Database.Execute(
+            "INSERT INTO documents VALUES (?, ?, 1, ?)",
+            {stored + std::to_string(save), Engine::Split(stored, '/')[1], large});
+        requests.push_back(RequestToRead(document + std::to_string(save), token));
+    }
+
+    EXPECT_LT(GrowthWhileReadSlowly(*server, requests), std::size_t{400} << 20);
 }
 
 // An edit is read as the game reads the settings, so that one the game could not use never takes the place
