@@ -27,8 +27,13 @@ struct Request {
     std::string Body;
     // The token of the Authorization header, or empty.
     std::string Bearer;
-    // True once the client has hung up or the server is stopping. A handler that waits must ask it often.
+    // True once the client has hung up or the server is stopping, or the listener has ended the handler's
+    // wait for a change. A handler that waits must ask it often.
     std::function<bool()> IsAbandoned;
+    // A handler about to wait for a change hands over what wakes its wait. At the cap on links the listener
+    // may then end the wait early, to make room for another link: IsAbandoned turns true, `wake` is called
+    // from another thread, and the handler answers as at the end of its wait.
+    std::function<void(std::function<void()> wake)> AwaitsChange;
     // Takes room among the answers in flight for an answer of `bytes` before the handler makes it, so that
     // one with no room costs nothing. The refusal to send in its place when there is none.
     std::function<std::optional<Response>(std::size_t bytes)> RoomForAnswer;

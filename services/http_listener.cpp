@@ -14,6 +14,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <list>
@@ -32,6 +33,9 @@ constexpr int SilencePollMilliseconds = 20;
 // time-out.
 constexpr auto RequestDeadline = std::chrono::seconds(5);
 constexpr auto DeadlineCheck = std::chrono::milliseconds(250);
+// A link accepted this recently has had no time to send its request, though it may have sent it: at the cap,
+// handlers that wait for a change give way before it.
+constexpr auto NewLinkTime = std::chrono::milliseconds(250);
 // A link whose answer is taken more slowly than this on the whole is dropped, given the request's time on
 // top: a reader that takes a few bytes now and then would hold its thread, its descriptor and its answer for
 // as long as it pleased, since each few bytes restart the socket's time-out.
@@ -74,7 +78,8 @@ bool HangsUpWithin(socket_t connection, int milliseconds) {
     return poll(&watched, 1, milliseconds) > 0;
 }
 
-Request ToRequest(const httplib::Request& received, socket_t connection) {
+Request ToRequest(const httplib::Request& received, socket_t connection,
+                  std::shared_ptr<const std::atomic<bool>> waitEnded) {
     constexpr std::string_view BearerPrefix = "Bearer ";
     Request request;
     request.Method = received.method;
@@ -85,7 +90,7 @@ Request ToRequest(const httplib::Request& received, socket_t connection) {
         header.starts_with(BearerPrefix)) {
         request.Bearer = header.substr(BearerPrefix.size());
     }
-    request.IsAbandoned = [connection] { return HangsUpWithin(connection, 0); };
+    request.IsAbandoned = [connection, waitEnded] { return *waitEnded || HangsUpWithin(connection, 0); };
     return request;
 }
 
@@ -149,8 +154,12 @@ private:
         // Its whole request came, and a handler has it.
         bool Served = false;
         bool Dropped = false;
+        // What wakes its handler's wait for a change, while it waits; and whether the wait was ended early.
+        std::function<void()> WakeWait;
+        std::shared_ptr<std::atomic<bool>> WaitEnded = std::make_shared<std::atomic<bool>>(false);
 
         bool IsWaitingForRequest() const { return !Served && !Dropped; }
+        bool IsAwaitingChange() const { return WakeWait && !Dropped; }
         bool IsAnswering() const {
             return Answered != std::chrono::steady_clock::time_point::max() && !Dropped;
         }
@@ -213,21 +222,23 @@ private:
     }
 
     // At the cap, the link that has waited longest for its request makes room for the new one, or failing
-    // that the one that has taken longest over reading its answer, so that a few quick requests never wait
-    // behind slow readers. While every handler is busy, the new link waits, and those after it stay in the
-    // system's queue.
+    // that the one whose handler has waited longest for a change, or the one that has taken longest over
+    // reading its answer, so that a few quick requests never wait behind slow readers or waiting reads. While
+    // every handler is busy, the new link waits, and those after it stay in the system's queue.
     void AwaitRoom() {
         std::unique_lock lock(mutex);
         while (openLinks >= mostLinks && !stopping) {
-            const auto giving = std::ranges::min_element(links, {}, [](const auto& entry) {
+            const auto now = std::chrono::steady_clock::now();
+            const auto giving = std::ranges::min_element(links, {}, [now](const auto& entry) {
                 const Link& link = entry.second;
-                return link.IsWaitingForRequest() ? std::pair(0, link.Accepted)
-                       : link.IsAnswering()       ? std::pair(1, link.Answered)
-                                                  : std::pair(2, link.Accepted);
+                const bool isNew = link.Accepted > now - NewLinkTime;
+                return link.IsWaitingForRequest() && !isNew ? std::pair(0, link.Accepted)
+                       : link.IsAwaitingChange()            ? std::pair(1, link.Accepted)
+                       : link.IsWaitingForRequest()         ? std::pair(2, link.Accepted)
+                       : link.IsAnswering()                 ? std::pair(3, link.Answered)
+                                                            : std::pair(4, link.Accepted);
             });
-            if (giving != links.end() &&
-                (giving->second.IsWaitingForRequest() || giving->second.IsAnswering()))
-                Drop(*giving);
+            if (giving != links.end()) GiveWay(*giving);
             linksChanged.wait_for(lock, DeadlineCheck);
         }
         ++openLinks;
@@ -247,6 +258,18 @@ private:
         }
     }
 
+    // A handler that waits for a change answers as at the end of its wait, and its link closes once the
+    // answer is taken.
+    static void GiveWay(std::pair<const socket_t, Link>& entry) {
+        Link& link = entry.second;
+        if (link.IsWaitingForRequest() || link.IsAnswering()) {
+            Drop(entry);
+        } else if (link.IsAwaitingChange()) {
+            *link.WaitEnded = true;
+            std::exchange(link.WakeWait, nullptr)();
+        }
+    }
+
     // The link's own thread sees it end and closes it.
     static void Drop(std::pair<const socket_t, Link>& entry) {
         entry.second.Dropped = true;
@@ -261,9 +284,20 @@ private:
         return link.Served;
     }
 
+    std::shared_ptr<const std::atomic<bool>> WaitEnded() {
+        const std::lock_guard lock(mutex);
+        return links.at(connection).WaitEnded;
+    }
+
+    void AwaitChange(std::function<void()> wake) {
+        const std::lock_guard lock(mutex);
+        links.at(connection).WakeWait = std::move(wake);
+    }
+
     void Serve(const httplib::Request& received, httplib::Response& sent) {
         if (!BeginServing()) return;
-        Request request = ToRequest(received, connection);
+        Request request = ToRequest(received, connection, WaitEnded());
+        request.AwaitsChange = [this](std::function<void()> wake) { AwaitChange(std::move(wake)); };
         request.RoomForAnswer = [this](std::size_t bytes) { return TakeRoomForAnswer(bytes); };
         const Route* route = router.Match(request);
         Response response = route ? Answer(*route, request) : Response{404, "No such route."};
@@ -287,6 +321,7 @@ private:
     void BeginAnswering(Response& response) {
         const std::lock_guard lock(mutex);
         Link& link = links.at(connection);
+        link.WakeWait = nullptr;
         if (!TakeRoom(link, response.Size())) response = NoRoomForAnswer();
         link.Answered = std::chrono::steady_clock::now();
         link.AnswerDue = link.Answered + RequestDeadline +

@@ -143,22 +143,33 @@ private:
         return changeCount;
     }
 
-    // With "after", the answer waits a while for a later revision than that.
+    // With "after", the answer waits a while for a later revision than that. The listener may end the wait
+    // early, and the device then reads the revision it knows as no change yet, and asks again.
     Response Read(const std::string& path, const Request& request) {
         const auto after = Engine::ParseInteger<std::int64_t>(request.QueryValue("after"));
         const auto deadline = std::chrono::steady_clock::now() + LongestWait;
         std::uint64_t seen = ChangeCount();
         std::int64_t revision = RevisionOf(path);
+        if (after && revision <= *after) request.AwaitsChange([this] { WakeWaitingReads(); });
         while (after && revision <= *after && std::chrono::steady_clock::now() < deadline &&
                !request.IsAbandoned()) {
             std::unique_lock lock(changeMutex);
-            if (changed.wait_for(lock, HangUpCheck, [&] { return changeCount != seen; })) {
+            changed.wait_for(lock, HangUpCheck, [&] { return changeCount != seen || request.IsAbandoned(); });
+            if (changeCount != seen) {
                 seen = changeCount;
                 lock.unlock();
                 revision = RevisionOf(path);
             }
         }
         return StoredAnswer(path, request);
+    }
+
+    // A read that has just found no change holds the lock until it waits, and so hears the wake.
+    void WakeWaitingReads() {
+        {
+            const std::lock_guard lock(changeMutex);
+        }
+        changed.notify_all();
     }
 
     // The answer of Document::Answer, made of the fields as they were stored: they were written by the same

@@ -798,6 +798,54 @@ TEST_F(ServicesTest, SlowReadersOfManyLargeDocumentsStayWithinTheBoundOfAnswers)
     EXPECT_LT(GrowthWhileReadSlowly(*server, requests), std::size_t{400} << 20);
 }
 
+// What the services send on a link until they close it.
+std::string AnswerOn(int link) {
+    const timeval patience{15, 0};
+    setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string answer;
+    char part[4096];
+    for (ssize_t read = 0; (read = recv(link, part, sizeof part, 0)) > 0;) answer.append(part, read);
+    return answer;
+}
+
+// 300 reads that waited for a change to a document once held every link until their waits ended: a ping
+// waited some four seconds. Those beyond the cap now end their waits early, and are answered as at the end.
+TEST_F(ServicesTest, ReadsThatWaitForAChangeMakeRoomForOthers) {
+    if (!RestartWithLinksCapped()) GTEST_SKIP() << "The hard limit on open files is below 1024";
+    const auto [document, token] = DocumentOf("phone");
+    const Response written = Send(server->Url(), "PUT", document, R"({"a":1})", token);
+    ASSERT_EQ(written.Status, 200);
+    const std::int64_t revision = Engine::ParseJson(written.Body)["revision"];
+    const std::string request = RequestToRead(fmt::format("{}&after={}", document, revision), token);
+    std::vector<int> links;
+    for (int i = 0; i < 300; ++i) {
+        const int link = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(server->Port()), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(send(link, request.data(), request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(request.size()));
+        links.push_back(link);
+    }
+
+    ExpectQuickPings(server->Url(), 3);
+    // Before any wait's end.
+    const auto answered = std::ranges::count_if(links, [](int link) {
+        pollfd watched{link, POLLRDHUP, 0};
+        return poll(&watched, 1, 0) > 0;
+    });
+    EXPECT_GE(answered, 300 - 256);
+    for (const int link : links) {
+        const std::string answer = AnswerOn(link);
+        close(link);
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+        const std::size_t headersEnd = answer.find("\r\n\r\n");
+        if (headersEnd == std::string::npos) continue;
+        const Json body = Engine::ParseJson(answer.substr(headersEnd + 4));
+        EXPECT_EQ(body["revision"], revision);
+        EXPECT_EQ(body["fields"], Json({{"a", 1}}));
+    }
+}
+
 // An edit is read as the game reads the settings, so that one the game could not use never takes the place
 // of settings that it can.
 TEST_F(ServicesTest, SettingsEditsThatTheGameCannotUseAreRefused) {
