@@ -109,9 +109,11 @@ Task<> KorvinPackageManager::InitializeLogin() {
         if (silent != EResultCode::Success && !co_await LogInAsGuest()) co_await StopAtLoginFailure();
         co_await RefreshPlatformType();
     } else if (!Logout) {
-        // Without its record of who signed in, damaged or removed, the device may still hold the game of the
-        // account that played on it last, which the guest signing in now takes up if it has none of its own.
-        co_await GameDataManager::KeepDeviceGame();
+        // Without its record of who signed in, the device still holds the game of the account that played on
+        // it last, which the guest signing in now takes up if it has none of its own. Only damage counts: a
+        // device with no record at all may be one whose player signed out or deleted that account, whose game
+        // is not the next guest's.
+        if (Preferences::WasSetAside()) co_await GameDataManager::KeepDeviceGame();
         if (!co_await LogInAsGuest()) co_await StopAtLoginFailure();
     }
 }

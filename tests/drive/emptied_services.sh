@@ -3,8 +3,7 @@
 # aside with a warning that names it, and the game, finding its account unknown, must sign in afresh as the
 # guest, so that its next saves reach the services rather than nothing. The new account must take up the
 # progress that the device held, not start the player from the first lesson, even when the run that made the
-# new account is killed before the kept game is committed, and when the preferences are damaged or removed as
-# well.
+# new account is killed before the kept game is committed, and when the preferences are damaged as well.
 set -euo pipefail
 drive=$1
 here=$(dirname "$(readlink -f "$0")")
@@ -60,18 +59,12 @@ play 4 emptied_services_after
 told="no longer knew the account of this game"
 [[ $(cat "$folder"/run-*.log | grep -cF "$told") == 1 ]] || fail "the player was not told exactly once"
 # Both damages at once: the preferences, which name the account, and the services' store. The device's own copy
-# of that account's game must still go over to the new guest, also when the preferences were removed instead.
-# forget RUN ACCOUNTS_BEFORE WHAT: runs after the preferences were dealt with as WHAT says.
-forget() {
-    : >"$store"
-    play "$1" emptied_services_forgotten
-    [[ $(accounts | wc -l) == $(($2 + 1)) ]] || fail "the run after $3 did not save for a new account"
-    before=$(progress "$(accounts | sed -n "$2p")" '$')
-    taken=$(progress "$(accounts | sed -n "$(($2 + 1))p")" 1)
-    [[ $taken == "$before" ]] || fail "after $3 the new account began with \"$taken\", not \"$before\""
-}
+# of that account's game must still go over to the new guest.
 printf 'not json' >"$folder/device/preferences.json"
-forget 5 2 "both damages"
-rm "$folder/device/preferences.json"
-forget 6 3 "the removal"
+: >"$store"
+play 5 emptied_services_forgotten
+[[ $(accounts | wc -l) == 3 ]] || fail "the run after both damages did not save for a new account"
+before=$(progress "$(accounts | sed -n 2p)" '$')
+taken=$(progress "$(accounts | sed -n 3p)" 1)
+[[ $taken == "$before" ]] || fail "after both damages the new account began with \"$taken\", not \"$before\""
 rm -rf "$folder"
