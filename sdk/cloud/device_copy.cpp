@@ -173,19 +173,12 @@ void DeviceCopy::Verify(Database& opened) const {
         throw DamagedDatabaseException(file.string() + ": its pages do not fit together");
     if (!opened.QueryFirst("SELECT 1 FROM sqlite_master")) return;
 
-    const auto hasColumns = [&](const char* table, const char* columns) {
-        const auto row = opened.QueryFirst("SELECT group_concat(name) FROM pragma_table_info(?)", {table});
-        return row->Columns.at(0) == SqlValue(columns);
-    };
     // A file from before refused writes and the last account were kept has no tables for them yet.
     const auto has = [&](const char* table) {
         return opened.QueryFirst("SELECT 1 FROM sqlite_master WHERE name = ?", {table}).has_value();
     };
     const bool hasRefused = has("refused");
-    if (!hasColumns("documents", "account,path,revision,fields,checksum") ||
-        !hasColumns("writes", "id,account,path,kind,fields,checksum") ||
-        (hasRefused && !hasColumns("refused", "id,account,path,kind,fields,checksum")) ||
-        (has("last_saver") && !hasColumns("last_saver", "one,account"))) {
+    if (!has("documents") || !has("writes") || !opened.FitsSchema(Schema)) {
         throw DamagedDatabaseException(file.string() + ": its tables are not the expected ones");
     }
     const std::string rows =
