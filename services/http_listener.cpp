@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <linux/sockios.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 
@@ -19,6 +20,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <ranges>
 #include <stop_token>
 
 namespace Services {
@@ -40,6 +42,16 @@ constexpr auto NewLinkTime = std::chrono::milliseconds(250);
 // top: a reader that takes a few bytes now and then would hold its thread, its descriptor and its answer for
 // as long as it pleased, since each few bytes restart the socket's time-out.
 constexpr std::size_t SlowestReadingBytesPerSecond = 1 << 20;
+// A read whose wait for a change was ended to make room has this long, given the time to read its answer at
+// the slowest rate, to take the answer: its place is wanted now, and a reader that left it unread would
+// otherwise hold the place for the request's time. While such answers go out, the cap is looked at again
+// after a round this long rather than after the time between checks of the deadlines.
+constexpr auto GivingWayAnswerTime = std::chrono::milliseconds(50);
+constexpr auto GivingWayRound = std::chrono::milliseconds(SilencePollMilliseconds);
+// A wait for a change is not ended before it has lasted this long. Devices ask again at once when a wait
+// ends, so with more of them than the cap each wait ended would end another's, over and over, taking the
+// machine's processors for as long as they listen.
+constexpr auto ShortestWait = std::chrono::seconds(1);
 // The answers being sent hold at most about this many bytes, so that many links asking for a large answer at
 // once cannot take the machine's memory. Over it, a large answer gives way to a refusal, unless it is the
 // only one in flight.
@@ -76,6 +88,12 @@ private:
 bool HangsUpWithin(socket_t connection, int milliseconds) {
     pollfd watched{connection, POLLRDHUP, 0};
     return poll(&watched, 1, milliseconds) > 0;
+}
+
+// Whether the system holds bytes written to the link that the client has not yet taken.
+bool IsUnsent(socket_t connection) {
+    int unsent = 0;
+    return ioctl(connection, SIOCOUTQ, &unsent) == 0 && unsent > 0;
 }
 
 Request ToRequest(const httplib::Request& received, socket_t connection,
@@ -154,12 +172,17 @@ private:
         // Its whole request came, and a handler has it.
         bool Served = false;
         bool Dropped = false;
-        // What wakes its handler's wait for a change, while it waits; and whether the wait was ended early.
+        // What wakes its handler's wait for a change, while it waits, since when; and whether the wait was
+        // ended early.
         std::function<void()> WakeWait;
+        std::chrono::steady_clock::time_point WaitBegan;
         std::shared_ptr<std::atomic<bool>> WaitEnded = std::make_shared<std::atomic<bool>>(false);
 
         bool IsWaitingForRequest() const { return !Served && !Dropped; }
         bool IsAwaitingChange() const { return WakeWait && !Dropped; }
+        bool MayEndWait(std::chrono::steady_clock::time_point now) const {
+            return IsAwaitingChange() && WaitBegan < now - ShortestWait;
+        }
         bool IsAnswering() const {
             return Answered != std::chrono::steady_clock::time_point::max() && !Dropped;
         }
@@ -182,8 +205,10 @@ private:
         const Link& link = links.at(accepted);
         answersInFlight -= link.AnswerBytes;
         // What the client left unread of an answer it was too slow for is thrown away, rather than left to
-        // the system to deliver.
-        if (link.Dropped && link.Answered != std::chrono::steady_clock::time_point::max()) {
+        // the system to deliver. An answer that the system has sent whole is the client's: it closes as
+        // usual.
+        if (link.Dropped && link.Answered != std::chrono::steady_clock::time_point::max() &&
+            IsUnsent(accepted)) {
             const linger abort{1, 0};
             setsockopt(accepted, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
         }
@@ -204,9 +229,7 @@ private:
             const Link& link = links.at(accepted);
             return link.IsAnswering() ? link.AnswerDue : std::chrono::steady_clock::now() + RequestDeadline;
         }();
-        int unsent = 0;
-        while (ioctl(accepted, SIOCOUTQ, &unsent) == 0 && unsent > 0 &&
-               !HangsUpWithin(accepted, SilencePollMilliseconds)) {
+        while (IsUnsent(accepted) && !HangsUpWithin(accepted, SilencePollMilliseconds)) {
             if (std::chrono::steady_clock::now() > due) {
                 const std::lock_guard lock(mutex);
                 Drop(*links.find(accepted));
@@ -221,27 +244,66 @@ private:
         return !stopping;
     }
 
-    // At the cap, the link that has waited longest for its request makes room for the new one, or failing
-    // that the one whose handler has waited longest for a change, or the one that has taken longest over
-    // reading its answer, so that a few quick requests never wait behind slow readers or waiting reads. While
-    // every handler is busy, the new link waits, and those after it stay in the system's queue.
+    // At the cap, a link whose answer is overdue makes room for the new one, or failing that the one that has
+    // waited longest for its request, the ones whose handlers have waited longest for a change, or the one
+    // that has taken longest over reading its answer, so that a few quick requests never wait behind slow
+    // readers or waiting reads. A link accepted a moment ago keeps its place while a wait for a change is
+    // too young to end, since its request may be on its way. While every handler is busy, the new link
+    // waits, and those after it stay in the system's queue.
     void AwaitRoom() {
         std::unique_lock lock(mutex);
         while (openLinks >= mostLinks && !stopping) {
-            const auto now = std::chrono::steady_clock::now();
-            const auto giving = std::ranges::min_element(links, {}, [now](const auto& entry) {
-                const Link& link = entry.second;
-                const bool isNew = link.Accepted > now - NewLinkTime;
-                return link.IsWaitingForRequest() && !isNew ? std::pair(0, link.Accepted)
-                       : link.IsAwaitingChange()            ? std::pair(1, link.Accepted)
-                       : link.IsWaitingForRequest()         ? std::pair(2, link.Accepted)
-                       : link.IsAnswering()                 ? std::pair(3, link.Answered)
-                                                            : std::pair(4, link.Accepted);
-            });
-            if (giving != links.end()) GiveWay(*giving);
-            linksChanged.wait_for(lock, DeadlineCheck);
+            linksChanged.wait_for(lock, MakeRoom() ? GivingWayRound : DeadlineCheck);
         }
         ++openLinks;
+    }
+
+    static std::pair<int, std::chrono::steady_clock::time_point> RankToGiveWay(
+        const Link& link, std::chrono::steady_clock::time_point now) {
+        const bool isNew = link.Accepted > now - NewLinkTime;
+        return link.IsAnswering() && link.AnswerDue < now ? std::pair(0, link.AnswerDue)
+               : link.IsWaitingForRequest() && !isNew     ? std::pair(1, link.Accepted)
+               : link.MayEndWait(now)                     ? std::pair(2, link.Accepted)
+               : link.IsAwaitingChange()                  ? std::pair(3, link.WaitBegan)
+               : link.IsWaitingForRequest()               ? std::pair(4, link.Accepted)
+               : link.IsAnswering()                       ? std::pair(5, link.Answered)
+                                                          : std::pair(6, link.Accepted);
+    }
+
+    // One link gives way, or as many waits for a change end as there are links to be given a place, those
+    // in the system's queue included: an ended wait costs its reader no more than asking again, while ending
+    // one a round would keep the last of a burst waiting for as many rounds. True when waits are ending.
+    // This runs under the lock that every link takes to close, so it looks at each link once.
+    bool MakeRoom() {
+        const auto now = std::chrono::steady_clock::now();
+        const auto giving = std::ranges::min_element(
+            links, {}, [now](const auto& entry) { return RankToGiveWay(entry.second, now); });
+        if (giving == links.end()) return false;
+        // It is looked at again as soon as one may end.
+        if (!giving->second.MayEndWait(now)) {
+            GiveWay(*giving);
+            return giving->second.IsAwaitingChange();
+        }
+        std::vector<std::pair<const socket_t, Link>*> waiting;
+        std::size_t leaving = 0;
+        for (auto& entry : links) {
+            if (entry.second.MayEndWait(now)) waiting.push_back(&entry);
+            leaving += entry.second.Dropped || *entry.second.WaitEnded;
+        }
+        const std::size_t wanted = 1 + QueuedLinks();
+        const auto ending =
+            static_cast<std::ptrdiff_t>(std::min(waiting.size(), wanted - std::min(wanted, leaving)));
+        std::ranges::partial_sort(waiting, waiting.begin() + ending, {},
+                                  [](const auto* entry) { return entry->second.Accepted; });
+        for (auto* entry : waiting | std::views::take(ending)) GiveWay(*entry);
+        return true;
+    }
+
+    // For a listening socket, the system reports the links waiting to be accepted as its unacknowledged ones.
+    std::size_t QueuedLinks() const {
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        return getsockopt(svr_sock_, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 ? info.tcpi_unacked : 0;
     }
 
     void DropLateLinks(std::stop_token stop) {
@@ -262,9 +324,10 @@ private:
     // answer is taken.
     static void GiveWay(std::pair<const socket_t, Link>& entry) {
         Link& link = entry.second;
+        const auto now = std::chrono::steady_clock::now();
         if (link.IsWaitingForRequest() || link.IsAnswering()) {
             Drop(entry);
-        } else if (link.IsAwaitingChange()) {
+        } else if (link.MayEndWait(now)) {
             *link.WaitEnded = true;
             std::exchange(link.WakeWait, nullptr)();
         }
@@ -291,7 +354,9 @@ private:
 
     void AwaitChange(std::function<void()> wake) {
         const std::lock_guard lock(mutex);
-        links.at(connection).WakeWait = std::move(wake);
+        Link& link = links.at(connection);
+        link.WakeWait = std::move(wake);
+        link.WaitBegan = std::chrono::steady_clock::now();
     }
 
     void Serve(const httplib::Request& received, httplib::Response& sent) {
@@ -324,8 +389,8 @@ private:
         link.WakeWait = nullptr;
         if (!TakeRoom(link, response.Size())) response = NoRoomForAnswer();
         link.Answered = std::chrono::steady_clock::now();
-        link.AnswerDue = link.Answered + RequestDeadline +
-                         std::chrono::seconds(response.Size() / SlowestReadingBytesPerSecond);
+        link.AnswerDue = link.Answered + (*link.WaitEnded ? GivingWayAnswerTime : RequestDeadline) +
+                         std::chrono::milliseconds(response.Size() * 1000 / SlowestReadingBytesPerSecond);
     }
 
     std::optional<Response> TakeRoomForAnswer(std::size_t bytes) {

@@ -2,4 +2,5 @@
 set_tests_properties(services.ServicesTest.SlowReadersOfALargeAnswerAreDroppedAndStallNoOne
                      services.ServicesTest.SlowReadersOfManyLargeDocumentsStayWithinTheBoundOfAnswers
                      services.ServicesTest.ReadsThatWaitForAChangeMakeRoomForOthers
+                     services.ServicesTest.ReadsThatWaitForAChangeAndLeaveTheirAnswersUnreadMakeRoomForOthers
                      services.ServicesTest.IdleLinksLeaveRoomForAnswersAndForTheGamesFiles PROPERTIES RUN_SERIAL TRUE)

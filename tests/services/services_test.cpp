@@ -808,6 +808,22 @@ std::string AnswerOn(int link) {
     return answer;
 }
 
+// 300 links, each of which has sent `request`. A link with a small `receiveBuffer` takes no more than that of
+// its answer until it is read.
+std::vector<int> LinksAsking(int port, const std::string& request, int receiveBuffer = 0) {
+    std::vector<int> links;
+    for (int i = 0; i < 300; ++i) {
+        const int link = socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) setsockopt(link, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(send(link, request.data(), request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(request.size()));
+        links.push_back(link);
+    }
+    return links;
+}
+
 // 300 reads that waited for a change to a document once held every link until their waits ended: a ping
 // waited some four seconds. Those beyond the cap now end their waits early, and are answered as at the end.
 TEST_F(ServicesTest, ReadsThatWaitForAChangeMakeRoomForOthers) {
@@ -816,16 +832,8 @@ TEST_F(ServicesTest, ReadsThatWaitForAChangeMakeRoomForOthers) {
     const Response written = Send(server->Url(), "PUT", document, R"({"a":1})", token);
     ASSERT_EQ(written.Status, 200);
     const std::int64_t revision = Engine::ParseJson(written.Body)["revision"];
-    const std::string request = RequestToRead(fmt::format("{}&after={}", document, revision), token);
-    std::vector<int> links;
-    for (int i = 0; i < 300; ++i) {
-        const int link = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address{AF_INET, htons(server->Port()), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(send(link, request.data(), request.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(request.size()));
-        links.push_back(link);
-    }
+    const std::vector<int> links =
+        LinksAsking(server->Port(), RequestToRead(fmt::format("{}&after={}", document, revision), token));
 
     ExpectQuickPings(server->Url(), 3);
     // Before any wait's end.
@@ -844,6 +852,22 @@ TEST_F(ServicesTest, ReadsThatWaitForAChangeMakeRoomForOthers) {
         EXPECT_EQ(body["revision"], revision);
         EXPECT_EQ(body["fields"], Json({{"a", 1}}));
     }
+}
+
+// Reads that waited for a change and then left unread an answer larger than their buffers took held their
+// links: at the cap their waits ended one at a time, and each link was dropped only once its answer was due.
+// A ping waited five to ten seconds.
+TEST_F(ServicesTest, ReadsThatWaitForAChangeAndLeaveTheirAnswersUnreadMakeRoomForOthers) {
+    if (!RestartWithLinksCapped()) GTEST_SKIP() << "The hard limit on open files is below 1024";
+    const auto [document, token] = DocumentOf("phone");
+    const Response written =
+        Send(server->Url(), "PUT", document, fmt::format(R"({{"a":"{:8000}"}})", ""), token);
+    ASSERT_EQ(written.Status, 200);
+    const std::int64_t revision = Engine::ParseJson(written.Body)["revision"];
+    const std::vector<int> links = LinksAsking(
+        server->Port(), RequestToRead(fmt::format("{}&after={}", document, revision), token), 1024);
+    ExpectQuickPings(server->Url(), 3);
+    for (const int link : links) close(link);
 }
 
 // An edit is read as the game reads the settings, so that one the game could not use never takes the place
