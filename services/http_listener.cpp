@@ -51,7 +51,7 @@ constexpr auto GivingWayRound = std::chrono::milliseconds(SilencePollMillisecond
 // A wait for a change is not ended before it has lasted this long. Devices ask again at once when a wait
 // ends, so with more of them than the cap each wait ended would end another's, over and over, taking the
 // machine's processors for as long as they listen.
-constexpr auto ShortestWait = std::chrono::seconds(1);
+constexpr auto ShortestWait = std::chrono::milliseconds(500);
 // The answers being sent hold at most about this many bytes, so that many links asking for a large answer at
 // once cannot take the machine's memory. Over it, a large answer gives way to a refusal, unless it is the
 // only one in flight.
@@ -172,6 +172,8 @@ private:
         // Its whole request came, and a handler has it.
         bool Served = false;
         bool Dropped = false;
+        // When it was dropped, the system still held bytes of its answer that the client had not taken.
+        bool DroppedUntaken = false;
         // What wakes its handler's wait for a change, while it waits, since when; and whether the wait was
         // ended early.
         std::function<void()> WakeWait;
@@ -182,6 +184,11 @@ private:
         bool IsAwaitingChange() const { return WakeWait && !Dropped; }
         bool MayEndWait(std::chrono::steady_clock::time_point now) const {
             return IsAwaitingChange() && WaitBegan < now - ShortestWait;
+        }
+        // Dropped, or its wait ended and its answer not yet given the time to be taken: its place comes free
+        // in a moment. One that holds its answer longer is left to its due time, and counts no more.
+        bool IsLeaving(std::chrono::steady_clock::time_point now) const {
+            return Dropped || (*WaitEnded && (!IsAnswering() || now < Answered + GivingWayAnswerTime));
         }
         bool IsAnswering() const {
             return Answered != std::chrono::steady_clock::time_point::max() && !Dropped;
@@ -207,8 +214,7 @@ private:
         // What the client left unread of an answer it was too slow for is thrown away, rather than left to
         // the system to deliver. An answer that the system has sent whole is the client's: it closes as
         // usual.
-        if (link.Dropped && link.Answered != std::chrono::steady_clock::time_point::max() &&
-            IsUnsent(accepted)) {
+        if (link.DroppedUntaken) {
             const linger abort{1, 0};
             setsockopt(accepted, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
         }
@@ -258,37 +264,52 @@ private:
         ++openLinks;
     }
 
+    // An answer past its due time that the client still holds up. One that the system has sent whole, or
+    // that its handler has not yet written for want of a processor, is not the client's fault.
+    static bool IsOverdue(const std::pair<const socket_t, Link>& entry,
+                          std::chrono::steady_clock::time_point now) {
+        return entry.second.IsAnswering() && entry.second.AnswerDue < now && IsUnsent(entry.first);
+    }
+
+    // Links of this rank and after give way only while no other link is leaving; those of the last, a link
+    // that is closing or whose answer is being written, never.
+    static constexpr int LastToGiveWayWhileLinksLeave = 4;
+    static constexpr int NoneToGiveWay = 6;
+
     static std::pair<int, std::chrono::steady_clock::time_point> RankToGiveWay(
-        const Link& link, std::chrono::steady_clock::time_point now) {
+        const std::pair<const socket_t, Link>& entry, std::chrono::steady_clock::time_point now) {
+        const Link& link = entry.second;
         const bool isNew = link.Accepted > now - NewLinkTime;
-        return link.IsAnswering() && link.AnswerDue < now ? std::pair(0, link.AnswerDue)
-               : link.IsWaitingForRequest() && !isNew     ? std::pair(1, link.Accepted)
-               : link.MayEndWait(now)                     ? std::pair(2, link.Accepted)
-               : link.IsAwaitingChange()                  ? std::pair(3, link.WaitBegan)
-               : link.IsWaitingForRequest()               ? std::pair(4, link.Accepted)
-               : link.IsAnswering()                       ? std::pair(5, link.Answered)
-                                                          : std::pair(6, link.Accepted);
+        using Rank = std::pair<int, std::chrono::steady_clock::time_point>;
+        if (IsOverdue(entry, now)) return Rank(0, link.AnswerDue);
+        if (link.IsWaitingForRequest()) return Rank(isNew ? LastToGiveWayWhileLinksLeave : 1, link.Accepted);
+        if (link.MayEndWait(now)) return Rank(2, link.Accepted);
+        if (link.IsAwaitingChange()) return Rank(3, link.WaitBegan);
+        if (link.IsAnswering() && IsUnsent(entry.first)) return Rank(5, link.Answered);
+        return Rank(NoneToGiveWay, link.Accepted);
     }
 
     // One link gives way, or as many waits for a change end as there are links to be given a place, those
     // in the system's queue included: an ended wait costs its reader no more than asking again, while ending
-    // one a round would keep the last of a burst waiting for as many rounds. True when waits are ending.
+    // one a round would keep the last of a burst waiting for as many rounds. While links are leaving, a link
+    // accepted a moment ago and an answer being taken keep their places. True when links are leaving.
     // This runs under the lock that every link takes to close, so it looks at each link once.
     bool MakeRoom() {
         const auto now = std::chrono::steady_clock::now();
         const auto giving = std::ranges::min_element(
-            links, {}, [now](const auto& entry) { return RankToGiveWay(entry.second, now); });
+            links, {}, [now](const auto& entry) { return RankToGiveWay(entry, now); });
         if (giving == links.end()) return false;
-        // It is looked at again as soon as one may end.
-        if (!giving->second.MayEndWait(now)) {
-            GiveWay(*giving);
-            return giving->second.IsAwaitingChange();
-        }
         std::vector<std::pair<const socket_t, Link>*> waiting;
         std::size_t leaving = 0;
         for (auto& entry : links) {
             if (entry.second.MayEndWait(now)) waiting.push_back(&entry);
-            leaving += entry.second.Dropped || *entry.second.WaitEnded;
+            leaving += entry.second.IsLeaving(now);
+        }
+        if (waiting.empty()) {
+            const int rank = RankToGiveWay(*giving, now).first;
+            if (rank < LastToGiveWayWhileLinksLeave || (rank < NoneToGiveWay && leaving == 0))
+                GiveWay(*giving);
+            return leaving > 0 || giving->second.IsAwaitingChange();
         }
         const std::size_t wanted = 1 + QueuedLinks();
         const auto ending =
@@ -314,7 +335,7 @@ private:
             for (auto& entry : links) {
                 const Link& link = entry.second;
                 if ((link.IsWaitingForRequest() && link.Accepted < now - RequestDeadline) ||
-                    (link.IsAnswering() && link.AnswerDue < now))
+                    IsOverdue(entry, now))
                     Drop(entry);
             }
         }
@@ -335,6 +356,8 @@ private:
 
     // The link's own thread sees it end and closes it.
     static void Drop(std::pair<const socket_t, Link>& entry) {
+        // Asked before the shutdown, whose own end counts as unsent until the client acknowledges it.
+        entry.second.DroppedUntaken = entry.second.IsAnswering() && IsUnsent(entry.first);
         entry.second.Dropped = true;
         ::shutdown(entry.first, SHUT_RDWR);
     }
@@ -393,7 +416,9 @@ private:
                          std::chrono::milliseconds(response.Size() * 1000 / SlowestReadingBytesPerSecond);
     }
 
+    // No large answer is made for a client that has hung up, which would read none of it.
     std::optional<Response> TakeRoomForAnswer(std::size_t bytes) {
+        if (HangsUpWithin(connection, 0)) return NoRoomForAnswer();
         const std::lock_guard lock(mutex);
         return TakeRoom(links.at(connection), bytes) ? std::nullopt : std::make_optional(NoRoomForAnswer());
     }

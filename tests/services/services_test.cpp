@@ -856,18 +856,21 @@ TEST_F(ServicesTest, ReadsThatWaitForAChangeMakeRoomForOthers) {
 
 // Reads that waited for a change and then left unread an answer larger than their buffers took held their
 // links: at the cap their waits ended one at a time, and each link was dropped only once its answer was due.
-// A ping waited five to ten seconds.
+// A ping waited five to ten seconds. Of a large document, the few answers that fit in the bound of answers in
+// flight held up the ending of the other waits for as long as those answers were due.
 TEST_F(ServicesTest, ReadsThatWaitForAChangeAndLeaveTheirAnswersUnreadMakeRoomForOthers) {
     if (!RestartWithLinksCapped()) GTEST_SKIP() << "The hard limit on open files is below 1024";
     const auto [document, token] = DocumentOf("phone");
-    const Response written =
-        Send(server->Url(), "PUT", document, fmt::format(R"({{"a":"{:8000}"}})", ""), token);
-    ASSERT_EQ(written.Status, 200);
-    const std::int64_t revision = Engine::ParseJson(written.Body)["revision"];
-    const std::vector<int> links = LinksAsking(
-        server->Port(), RequestToRead(fmt::format("{}&after={}", document, revision), token), 1024);
-    ExpectQuickPings(server->Url(), 3);
-    for (const int link : links) close(link);
+    for (const std::string& fields : {fmt::format(R"({{"a":"{:8000}"}})", ""), LargeFields()}) {
+        SCOPED_TRACE(fields.size());
+        const Response written = Send(server->Url(), "PUT", document, fields, token);
+        ASSERT_EQ(written.Status, 200);
+        const std::int64_t revision = Engine::ParseJson(written.Body)["revision"];
+        const std::vector<int> links = LinksAsking(
+            server->Port(), RequestToRead(fmt::format("{}&after={}", document, revision), token), 1024);
+        ExpectQuickPings(server->Url(), 3);
+        for (const int link : links) close(link);
+    }
 }
 
 // An edit is read as the game reads the settings, so that one the game could not use never takes the place
