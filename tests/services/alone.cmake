@@ -3,4 +3,5 @@ set_tests_properties(services.ServicesTest.SlowReadersOfALargeAnswerAreDroppedAn
                      services.ServicesTest.SlowReadersOfManyLargeDocumentsStayWithinTheBoundOfAnswers
                      services.ServicesTest.ReadsThatWaitForAChangeMakeRoomForOthers
                      services.ServicesTest.ReadsThatWaitForAChangeAndLeaveTheirAnswersUnreadMakeRoomForOthers
+                     services.ServicesTest.NoLargeAnswerIsMadeForReadersThatHungUp
                      services.ServicesTest.IdleLinksLeaveRoomForAnswersAndForTheGamesFiles PROPERTIES RUN_SERIAL TRUE)

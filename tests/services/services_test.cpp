@@ -873,6 +873,30 @@ TEST_F(ServicesTest, ReadsThatWaitForAChangeAndLeaveTheirAnswersUnreadMakeRoomFo
     }
 }
 
+// Reads waiting for a change to a large document that hung up each made an answer that no one would read,
+// once the one before had gone, one after another under the document's lock: 250 of them took the services
+// past a gigabyte, which stayed taken, and a reader that was still there waited its turn behind them.
+TEST_F(ServicesTest, NoLargeAnswerIsMadeForReadersThatHungUp) {
+    const auto [document, token] = DocumentOf("phone");
+    const Response written = Send(server->Url(), "PUT", document, LargeFields(), token);
+    ASSERT_EQ(written.Status, 200);
+    const std::int64_t revision = Engine::ParseJson(written.Body)["revision"];
+    const std::vector<int> links =
+        LinksAsking(server->Port(), RequestToRead(fmt::format("{}&after={}", document, revision), token));
+    // Every wait has begun, and none has ended.
+    std::this_thread::sleep_for(1s);
+    const std::size_t before = ResidentBytes();
+    const PeakResidentBytes resident;
+    for (const int link : links) close(link);
+    std::this_thread::sleep_for(1s);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(Send(server->Url(), "GET", document, {}, token, 3s).Status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s);
+    const std::size_t growth = resident.Peak() - before;
+    testing::Test::RecordProperty("GrowthMiB", std::to_string(growth >> 20));
+    EXPECT_LT(growth, std::size_t{200} << 20);
+}
+
 // An edit is read as the game reads the settings, so that one the game could not use never takes the place
 // of settings that it can.
 TEST_F(ServicesTest, SettingsEditsThatTheGameCannotUseAreRefused) {
