@@ -418,7 +418,7 @@ private:
 
     // No large answer is made for a client that has hung up, which would read none of it.
     std::optional<Response> TakeRoomForAnswer(std::size_t bytes) {
-        if (HangsUpWithin(connection, 0)) return NoRoomForAnswer();
+        if (bytes > SmallAnswerBytes && HangsUpWithin(connection, 0)) return NoRoomForAnswer();
         const std::lock_guard lock(mutex);
         return TakeRoom(links.at(connection), bytes) ? std::nullopt : std::make_optional(NoRoomForAnswer());
     }
