@@ -296,18 +296,20 @@ private:
     // This runs under the lock that every link takes to close, so it looks at each link once.
     bool MakeRoom() {
         const auto now = std::chrono::steady_clock::now();
-        const auto giving = std::ranges::min_element(
-            links, {}, [now](const auto& entry) { return RankToGiveWay(entry, now); });
-        if (giving == links.end()) return false;
+        std::pair<const socket_t, Link>* giving = nullptr;
+        std::pair<int, std::chrono::steady_clock::time_point> givingRank(NoneToGiveWay, {});
         std::vector<std::pair<const socket_t, Link>*> waiting;
         std::size_t leaving = 0;
         for (auto& entry : links) {
+            const auto rank = RankToGiveWay(entry, now);
+            if (!giving || rank < givingRank) std::tie(giving, givingRank) = std::pair(&entry, rank);
             if (entry.second.MayEndWait(now)) waiting.push_back(&entry);
             leaving += entry.second.IsLeaving(now);
         }
-        if (waiting.empty()) {
-            const int rank = RankToGiveWay(*giving, now).first;
-            if (rank < LastToGiveWayWhileLinksLeave || (rank < NoneToGiveWay && leaving == 0))
+        if (!giving) return false;
+        if (!giving->second.MayEndWait(now)) {
+            if (givingRank.first < LastToGiveWayWhileLinksLeave ||
+                (givingRank.first < NoneToGiveWay && leaving == 0))
                 GiveWay(*giving);
             return leaving > 0 || giving->second.IsAwaitingChange();
         }
